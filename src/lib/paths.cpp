@@ -1,0 +1,52 @@
+#include "lib/paths.h"
+
+#include "lib/text.h"
+#include "platform/dos/lz_expand.h"
+
+namespace vorn {
+
+std::string NormalizePath(std::string_view path) { return ReplaceAll(LowerCase(path), "\\", "/"); }
+
+std::string BackslashPath(std::string_view path) { return ReplaceAll(path, "/", "\\"); }
+
+std::string ReplaceExtension(std::string_view path, std::string_view extension) {
+  path.remove_suffix(PartsOf(path).extension.size());
+  return std::string(path).append(".").append(extension);
+}
+
+std::string JoinPath(std::string_view directory, std::string_view name) {
+  std::string path(directory);
+  if (!path.empty() && !IsSeparator(path.back())) path += '/';
+  return path.append(name);
+}
+
+DirectoryAndName SplitPath(std::string_view path) {
+  const size_t nameStart = path.find_last_of(":\\") + 1;
+  return {path.substr(0, nameStart), path.substr(nameStart)};
+}
+
+std::string RelativePath(std::string_view from, std::string_view to) {
+  const std::vector<std::string_view> source = ComponentsOf(from);
+  const std::vector<std::string_view> target = ComponentsOf(to);
+  auto [sourceRest, targetRest] = std::ranges::mismatch(source, target);
+
+  std::string path;
+  if (sourceRest == source.begin() && source != target) {
+    path = "/";
+  } else if (sourceRest == source.end()) {
+    path = "./";
+  } else {
+    for (; sourceRest != source.end(); ++sourceRest) path += "../";
+  }
+  for (; targetRest != target.end(); ++targetRest) path.append(*targetRest).append("/");
+  return path;
+}
+
+Status CopyFileLz(const FileSystem& files, std::string_view source, std::string_view destination) {
+  const Result<std::string> stored = files.Read(source);
+  if (!stored) return stored.Failure();
+  const Result<std::string> expanded = ExpandLz(*stored);
+  return expanded ? files.Replace(destination, *expanded) : expanded.Failure();
+}
+
+}  // namespace vorn

@@ -1,0 +1,34 @@
+// The suite's conventions for paths, and the file copy that expands compressed files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/dos/dos_path.h"
+#include "platform/dos/file_system.h"
+
+namespace vorn {
+
+// Lower case with '/' separators: the form in which document paths are kept and compared.
+std::string NormalizePath(std::string_view path);
+// With '\' separators: the form in which paths are handed to other programs.
+std::string BackslashPath(std::string_view path);
+// The extension comes without its dot; a name without one gets it.
+std::string ReplaceExtension(std::string_view path, std::string_view extension);
+// Puts a separator between the two unless the directory ends in one.
+std::string JoinPath(std::string_view directory, std::string_view name);
+
+struct DirectoryAndName {
+  std::string_view directory;
+  std::string_view name;
+};
+// Splits behind the last ':' or '\'; a '/' does not split.
+DirectoryAndName SplitPath(std::string_view path);
+
+// The way from one directory to another, with a trailing '/'. Both are normalised and have no drive. The result is
+// absolute when they differ already in their first component.
+std::string RelativePath(std::string_view from, std::string_view to);
+
+Status CopyFileLz(const FileSystem& files, std::string_view source, std::string_view destination);
+
+}  // namespace vorn

@@ -1,0 +1,85 @@
+// The lettered drives that documents and users see, mapped onto host folders, and the files on them.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos/host_file.h"
+#include "platform/dos/profile.h"
+
+namespace vorn {
+
+// Paths are Windows-1252 with either separator and may be relative to the current drive and directory. Names match
+// without regard to case, an exact match first, and ".." stops at a drive's root.
+class FileSystem {
+ public:
+  // Takes the drives from [Drives] of the home's win.ini and starts at the root of C:.
+  explicit FileSystem(HostPath home);
+
+  const HostPath& Home() const { return home_; }
+  Profile WinIni() const { return Profile(home_ / "win.ini"); }
+
+  // The mapped letters in upper case and in order.
+  std::string Drives() const;
+  char CurrentDrive() const { return currentDrive_; }
+  // "C:/DOCS", or "C:/" at the root.
+  std::string CurrentDirectory() const { return FullPath("."); }
+  Status ChangeDrive(char letter);
+  // Changes the directory of the path's drive; the current drive stays.
+  Status ChangeDirectory(std::string_view path);
+  // Makes both the path's drive and its directory current, or neither.
+  Status EnterDirectory(std::string_view path);
+
+  // With its drive, '/' separators and no "." or ".."; the file need not exist.
+  std::string FullPath(std::string_view path) const;
+  Result<HostPath> ToHost(std::string_view path) const;
+  // The shortest path that names a host file, or its path on the preferred drive when it lies there.
+  std::optional<std::string> FromHost(const HostPath& path, char preferredDrive = '\0') const;
+  // A path from the command line: an absolute host path that names nothing on the current drive gets its own drive.
+  std::string FromArgument(std::string_view path) const;
+
+  std::optional<FileInfo> Info(std::string_view path) const;
+  bool Exists(std::string_view path) const { return Info(path).has_value(); }
+  bool IsDirectory(std::string_view path) const;
+  uint64_t FreeSpace() const;
+
+  struct Listing {
+    std::vector<std::string> directories;
+    std::vector<std::string> files;
+  };
+  // Sorted without regard to case. Hidden names and those that no path could spell are left out.
+  Listing List(std::string_view directory) const;
+
+  Result<std::string> Read(std::string_view path) const;
+  // Creates or replaces the file in one step; see FileReplacement.
+  Status Replace(std::string_view path, std::string_view bytes, std::optional<FileTime> modified = std::nullopt) const;
+  // For files that several programs change; see UpdateHostFile.
+  Status Update(std::string_view path, const FileChange& change, std::optional<FileTime> modified = std::nullopt) const;
+  // A file that does not exist counts as removed; a read-only one is refused.
+  Status Remove(std::string_view path) const;
+  Status MakeDirectory(std::string_view path) const;
+  Status SetTime(std::string_view path, FileTime modified) const;
+  // A name without a directory lies in the home.
+  Profile OpenProfile(std::string_view path) const;
+
+ private:
+  struct Drive {
+    HostPath root;
+    std::vector<std::string> directory;
+  };
+  struct Location {
+    char drive;
+    std::vector<std::string> components;
+  };
+
+  Location Locate(std::string_view path) const;
+
+  HostPath home_;
+  std::map<char, Drive> drives_;
+  char currentDrive_ = 'C';
+};
+
+}  // namespace vorn

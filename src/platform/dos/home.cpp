@@ -1,0 +1,116 @@
+#include "platform/dos/home.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "platform/dos/ascii.h"
+
+namespace vorn {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Lists each shipped file with the fingerprint that it had when it was last put into this home.
+constexpr std::string_view kManifestName = ".shipped";
+using Manifest = std::map<std::string, std::string>;
+
+constexpr std::string_view kEmptyFolders[] = {"drive_a", "drive_b", "drive_c/VORN/bookmark", "drive_c/VORN/reports"};
+
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// FNV-1a, which stays the same from build to build.
+std::string Fingerprint(std::string_view bytes) {
+  uint64_t hash = 0xCBF29CE484222325;
+  for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3;
+  return std::to_string(hash);
+}
+
+Manifest ParseManifest(std::string_view text) {
+  Manifest manifest;
+  while (!text.empty()) {
+    std::string_view line = TakeUntil(text, '\n');
+    const std::string_view fingerprint = TakeUntil(line, ' ');
+    manifest.emplace(line, fingerprint);
+  }
+  return manifest;
+}
+
+std::string ManifestText(const Manifest& manifest) {
+  std::string text;
+  for (const auto& [name, fingerprint] : manifest) text.append(fingerprint).append(" ").append(name).append("\n");
+  return text;
+}
+
+// `installed` is the fingerprint of what was put there before, or empty for a file that is new to this home.
+Status RefreshFile(const HostPath& target, std::string_view content, std::string_view installed) {
+  const Result<std::string> present = ReadHostFile(target);
+  const bool untouched = present ? Fingerprint(*present) == installed : installed.empty();
+  if (!untouched || (present && HostFileInfo(target).value_or(FileInfo()).readOnly)) return {};
+  std::error_code ignored;
+  fs::create_directories(target.parent_path(), ignored);
+  return ReplaceHostFile(target, content);
+}
+
+Status RefreshFiles(const HostPath& home, const HostPath& shipped, Manifest& manifest) {
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(shipped, error), end; !error && it != end; it.increment(error)) {
+    if (!it->is_regular_file()) continue;
+    const Result<std::string> content = ReadHostFile(it->path());
+    if (!content) return content.Failure();
+    const std::string name = it->path().lexically_relative(shipped);
+    const std::string fingerprint = Fingerprint(*content);
+    if (manifest[name] == fingerprint) continue;
+    if (Status refreshed = RefreshFile(home / name, *content, manifest[name]); !refreshed) return refreshed;
+    manifest[name] = fingerprint;
+  }
+  return error ? Error{shipped.string() + ": " + error.message()} : Status();
+}
+
+}  // namespace
+
+HostPath HomeFolder() {
+  std::error_code ignored;
+  if (const std::string home = Variable("VORN_HOME"); !home.empty()) return fs::absolute(home, ignored);
+  const HostPath data = Variable("XDG_DATA_HOME");
+  return fs::absolute((data.empty() ? HostPath(Variable("HOME")) / ".local/share" : data) / "vorn", ignored);
+}
+
+HostPath ProgramFolder() {
+  std::error_code ignored;
+  return fs::read_symlink("/proc/self/exe", ignored).parent_path();
+}
+
+HostPath ShippedHome() { return ProgramFolder().parent_path() / "share/vorn"; }
+
+Status PrepareHome(const HostPath& home, const HostPath& shipped) {
+  std::error_code error;
+  fs::create_directories(home, error);
+  if (error) return Error{error.message()};
+  return UpdateHostFile(home / kManifestName, [&](std::string& text) {
+    const bool isNew = !HostFileInfo(home / "win.ini");
+    if (isNew) {
+      for (const std::string_view folder : kEmptyFolders) fs::create_directories(home / folder, error);
+    }
+    Manifest manifest = isNew ? Manifest() : ParseManifest(text);
+    Status refreshed = RefreshFiles(home, shipped, manifest);
+    text = ManifestText(manifest);
+    return refreshed;
+  });
+}
+
+InstanceLock::InstanceLock(const HostPath& home, std::string_view program) {
+  const HostPath path = home / ("." + std::string(program) + ".lock");
+  const FolderLock oneAtATime(path);
+  file_ = FileDescriptor(open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666));
+  if (!file_) return;
+  first_ = flock(file_.Get(), LOCK_EX | LOCK_NB) == 0;
+  flock(file_.Get(), LOCK_SH);
+}
+
+}  // namespace vorn

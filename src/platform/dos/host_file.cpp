@@ -1,0 +1,167 @@
+#include "platform/dos/host_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <limits>
+#include <random>
+#include <tuple>
+
+namespace vorn {
+namespace {
+
+// Offsets in our formats have 32 bits.
+constexpr off_t kLargestFile = std::numeric_limits<int32_t>::max();
+constexpr int kMostLinks = 40;
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+bool IsReadOnly(const HostPath& path, const struct stat& status) {
+  return (status.st_mode & kWriteBits) == 0 || access(path.c_str(), W_OK) != 0;
+}
+
+// Follows links to the file itself, which need not exist yet.
+HostPath FollowLinks(HostPath path) {
+  for (int links = 0; links < kMostLinks; ++links) {
+    std::error_code noLink;
+    const HostPath target = std::filesystem::read_symlink(path, noLink);
+    if (noLink) break;
+    path = path.parent_path() / target;
+  }
+  return path;
+}
+
+FileDescriptor OpenFolderOf(const HostPath& file) {
+  const HostPath folder = file.has_parent_path() ? file.parent_path() : ".";
+  return FileDescriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+std::array<timespec, 2> OnlyModified(FileTime time) {
+  return {timespec{0, UTIME_OMIT}, timespec{time.seconds, time.nanoseconds}};
+}
+
+// Faulting a large buffer in page by page costs more than reading the file into it.
+std::string BufferFor(size_t size) {
+  constexpr size_t kHugePage = size_t{2} << 20;
+  std::string buffer;
+  buffer.reserve(size);
+  void* start = buffer.data();
+  if (size_t space = size; std::align(kHugePage, kHugePage, start, space)) {
+    madvise(start, space / kHugePage * kHugePage, MADV_HUGEPAGE);
+  }
+  buffer.resize(size);
+  return buffer;
+}
+
+}  // namespace
+
+FileDescriptor::~FileDescriptor() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::optional<FileInfo> HostFileInfo(const HostPath& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileInfo{.modified = {status.st_mtim.tv_sec, status.st_mtim.tv_nsec},
+                  .statusChanged = {status.st_ctim.tv_sec, status.st_ctim.tv_nsec},
+                  .size = static_cast<uint64_t>(status.st_size),
+                  .device = status.st_dev,
+                  .inode = status.st_ino,
+                  .readOnly = IsReadOnly(path, status)};
+}
+
+Result<std::string> ReadHostFile(const HostPath& path) {
+  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat status {};
+  if (!file || fstat(file.Get(), &status) != 0) return Error::FromErrno();
+  if (!S_ISREG(status.st_mode)) return Error{"Not a regular file"};
+  if (status.st_size > kLargestFile) return Error::FromCode(std::errc::file_too_large);
+
+  std::string bytes = BufferFor(static_cast<size_t>(status.st_size));
+  size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t count = read(file.Get(), bytes.data() + filled, bytes.size() - filled);
+    if (count == 0) break;
+    if (count > 0) filled += static_cast<size_t>(count);
+    if (count < 0 && errno != EINTR) return Error::FromErrno();
+  }
+  bytes.resize(filled);
+  return bytes;
+}
+
+Status WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+    if (count < 0 && errno != EINTR) return Error::FromErrno();
+    if (count > 0) bytes.remove_prefix(static_cast<size_t>(count));
+  }
+  return {};
+}
+
+FileReplacement::FileReplacement(HostPath target, HostPath temporary, FileDescriptor file)
+    : target_(std::move(target)), temporary_(std::move(temporary)), file_(std::move(file)) {}
+
+FileReplacement::~FileReplacement() {
+  if (file_) unlink(temporary_.c_str());
+}
+
+Result<FileReplacement> FileReplacement::Begin(const HostPath& path) {
+  HostPath target = FollowLinks(path);
+  struct stat old {};
+  const bool exists = stat(target.c_str(), &old) == 0;
+  if (!exists && errno != ENOENT) return Error::FromErrno();
+  if (exists && !S_ISREG(old.st_mode)) return Error{"Not a regular file"};
+  if (exists && IsReadOnly(target, old)) return Error{"The file is read-only", std::errc::permission_denied};
+
+  HostPath temporary = target.parent_path() / (".vorn-" + std::to_string(std::random_device()()) + ".tmp");
+  FileDescriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666));
+  if (!file) return Error::FromErrno();
+  if (exists) {
+    // Only root may give a file away, and some file systems know no modes; the content matters more than either.
+    if (fchown(file.Get(), old.st_uid, old.st_gid) != 0) std::ignore = fchown(file.Get(), getuid(), old.st_gid);
+    fchmod(file.Get(), old.st_mode & ALLPERMS);
+  }
+  return FileReplacement(std::move(target), std::move(temporary), std::move(file));
+}
+
+Status FileReplacement::Write(std::string_view bytes) { return WriteAll(file_.Get(), bytes); }
+
+Status FileReplacement::Commit(std::optional<FileTime> modified) {
+  if (modified && futimens(file_.Get(), OnlyModified(*modified).data()) != 0) return Error::FromErrno();
+  if (fsync(file_.Get()) != 0 || rename(temporary_.c_str(), target_.c_str()) != 0) return Error::FromErrno();
+  file_ = FileDescriptor();
+  if (const FileDescriptor folder = OpenFolderOf(target_)) fsync(folder.Get());
+  return {};
+}
+
+Status ReplaceHostFile(const HostPath& path, std::string_view bytes, std::optional<FileTime> modified) {
+  Result<FileReplacement> replacement = FileReplacement::Begin(path);
+  if (!replacement) return replacement.Failure();
+  if (Status written = replacement->Write(bytes); !written) return written;
+  return replacement->Commit(modified);
+}
+
+FolderLock::FolderLock(const HostPath& fileInFolder) : folder_(OpenFolderOf(FollowLinks(fileInFolder))) {
+  while (folder_ && flock(folder_.Get(), LOCK_EX) != 0 && errno == EINTR) {
+  }
+}
+
+Status UpdateHostFile(const HostPath& path, const FileChange& change, std::optional<FileTime> modified) {
+  const FolderLock lock(path);
+  Result<std::string> read = ReadHostFile(path);
+  if (!read && !read.Failure().IsNotFound()) return read.Failure();
+  const std::string before = std::move(read).ValueOr("");
+  std::string content = before;
+  if (Status changed = change(content); !changed) return changed;
+  return content == before ? Status() : ReplaceHostFile(path, content, modified);
+}
+
+Status SetHostFileTime(const HostPath& path, FileTime modified) {
+  if (utimensat(AT_FDCWD, path.c_str(), OnlyModified(modified).data(), 0) != 0) return Error::FromErrno();
+  return {};
+}
+
+}  // namespace vorn

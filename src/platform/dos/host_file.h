@@ -1,0 +1,101 @@
+// Files by their host paths: reading, safe replacement, locks and time stamps.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/dos/result.h"
+
+namespace vorn {
+
+using HostPath = std::filesystem::path;
+
+// An open file that closes with its owner.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int descriptor = -1) : descriptor_(descriptor) {}
+  FileDescriptor(FileDescriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+    return *this;
+  }
+  ~FileDescriptor();
+
+  explicit operator bool() const { return descriptor_ >= 0; }
+  int Get() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+// The time of a file's last change, at the host's full resolution.
+struct FileTime {
+  int64_t seconds = 0;
+  int64_t nanoseconds = 0;
+  auto operator<=>(const FileTime&) const = default;
+};
+
+// What is known of a regular file without reading it. It differs after every change, so it can guard a cache.
+struct FileInfo {
+  FileTime modified;
+  FileTime statusChanged;
+  uint64_t size = 0;
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  bool readOnly = false;  // No write bit, or no right to write. It binds root too.
+  bool operator==(const FileInfo&) const = default;
+};
+
+std::optional<FileInfo> HostFileInfo(const HostPath& path);
+
+// The whole of a regular file. Devices and pipes are refused: they could block or never end.
+Result<std::string> ReadHostFile(const HostPath& path);
+
+Status WriteAll(int descriptor, std::string_view bytes);
+
+// Writes a file's new content beside it. The file itself changes in one step, at Commit, or not at all.
+// It keeps its mode, and a symbolic link is followed. A read-only file is refused.
+class FileReplacement {
+ public:
+  static Result<FileReplacement> Begin(const HostPath& path);
+  FileReplacement(FileReplacement&&) = default;
+  ~FileReplacement();
+
+  Status Write(std::string_view bytes);
+  Status Commit(std::optional<FileTime> modified = std::nullopt);
+  int Descriptor() const { return file_.Get(); }
+
+ private:
+  FileReplacement(HostPath target, HostPath temporary, FileDescriptor file);
+
+  HostPath target_;
+  HostPath temporary_;
+  FileDescriptor file_;  // Open until the replacement is committed.
+};
+
+Status ReplaceHostFile(const HostPath& path, std::string_view bytes, std::optional<FileTime> modified = std::nullopt);
+
+// Keeps other processes of the suite from changing the files of a folder. The folder is locked rather than the file,
+// which a replacement exchanges. Do not nest locks, and open no box while holding one.
+class FolderLock {
+ public:
+  explicit FolderLock(const HostPath& fileInFolder);
+
+ private:
+  FileDescriptor folder_;
+};
+
+// Reads, changes and replaces a shared file under the lock. A missing file counts as empty, an error from `change`
+// leaves the file alone, and unchanged content is not written.
+using FileChange = std::function<Status(std::string& content)>;
+Status UpdateHostFile(const HostPath& path, const FileChange& change, std::optional<FileTime> modified = std::nullopt);
+
+Status SetHostFileTime(const HostPath& path, FileTime modified);
+
+}  // namespace vorn

@@ -1,0 +1,57 @@
+// Starting other programs from a command line, without a shell.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos/file_system.h"
+
+namespace vorn {
+
+// Numbered as the failure report shows them.
+enum class StartResult {
+  OutOfMemory = 0,
+  FileNotFound = 2,
+  PathNotFound = 3,
+  AccessDenied = 5,
+  InvalidProgram = 11,
+  Started = 33
+};
+
+class ProgramStarter {
+ public:
+  virtual ~ProgramStarter() = default;
+  // Does not wait for the program.
+  virtual StartResult Start(std::string_view commandLine) = 0;
+};
+
+// Words end at blanks; double quotes join them and are dropped. No other character means anything.
+std::vector<std::string> SplitCommandLine(std::string_view commandLine);
+
+// Drops ".exe" from the program's name. A name without a directory is looked for beside the running program, then as
+// a .pif file in the home, then on PATH. A .pif file is a profile whose [Program] Command names a host command.
+// The suite's programs get their arguments as written; all others get host paths.
+class HostProgramStarter : public ProgramStarter {
+ public:
+  HostProgramStarter(const FileSystem& files, HostPath programFolder)
+      : files_(files), programFolder_(std::move(programFolder)) {}
+
+  StartResult Start(std::string_view commandLine) override;
+
+ private:
+  using Arguments = std::vector<std::string>;
+
+  Arguments HostCommand(const std::string& name) const;
+  std::string HostArgument(const std::string& word) const;
+  StartResult Spawn(Arguments arguments) const;
+
+  const FileSystem& files_;
+  HostPath programFolder_;
+};
+
+// Makes the host's current directory the current one, on the drive of the program that started this one or else on
+// the drive that gives the shortest path.
+void EnterCallersDirectory(FileSystem& files);
+
+}  // namespace vorn

@@ -1,0 +1,59 @@
+#include "tests/support/scratch.h"
+
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+
+namespace vorn::test {
+
+HostPath SourceFolder() { return VORN_SOURCE_DIR; }
+
+HostPath BuildFolder() { return VORN_BUILD_DIR; }
+
+Scratch::Scratch() {
+  std::string name = std::filesystem::temp_directory_path() / "vorn-XXXXXX";
+  if (!mkdtemp(name.data())) throw std::runtime_error("cannot create " + name);
+  path_ = name;
+}
+
+Scratch::~Scratch() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+HostPath Scratch::Write(const HostPath& name, std::string_view bytes) const {
+  HostPath file = path_ / name;
+  std::filesystem::create_directories(file.parent_path());
+  if (!(std::ofstream(file, std::ios::binary) << bytes)) throw std::runtime_error("cannot write " + file.string());
+  return file;
+}
+
+std::string Scratch::Read(const HostPath& name) const {
+  Result<std::string> bytes = ReadHostFile(path_ / name);
+  if (!bytes) throw std::runtime_error(name.string() + ": " + bytes.Failure().message);
+  return *std::move(bytes);
+}
+
+CommandResult Scratch::Run(const std::string& command) const {
+  const std::string setUp = "cd '" + path_.string() + "'; PATH='" + (BuildFolder() / "bin").string() + "':$PATH; ";
+  FILE* pipe = popen((setUp + command).c_str(), "r");
+  if (!pipe) throw std::runtime_error("cannot run " + command);
+  CommandResult result;
+  for (int c = fgetc(pipe); c != EOF; c = fgetc(pipe)) result.output += static_cast<char>(c);
+  const int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+FullDisk::FullDisk(size_t largestFile) {
+  getrlimit(RLIMIT_FSIZE, &before_);
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{largestFile, before_.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FullDisk::~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+}  // namespace vorn::test

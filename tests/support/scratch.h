@@ -1,0 +1,52 @@
+// Host-side tools of the tests and benchmarks: scratch folders, outside commands and failing writes.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/dos/host_file.h"
+
+namespace vorn::test {
+
+HostPath SourceFolder();
+// Holds bin/ and share/vorn/.
+HostPath BuildFolder();
+
+struct CommandResult {
+  int status = 0;
+  std::string output;
+};
+
+// A temporary folder that goes with its owner.
+class Scratch {
+ public:
+  Scratch();
+  Scratch(const Scratch&) = delete;
+  ~Scratch();
+
+  const HostPath& Path() const { return path_; }
+  // Creates the folders on the way.
+  HostPath Write(const HostPath& name, std::string_view bytes) const;
+  // Throws when the file cannot be read.
+  std::string Read(const HostPath& name) const;
+  // Runs a shell command in the folder, with the suite's programs on PATH, and collects its standard output.
+  CommandResult Run(const std::string& command) const;
+
+ private:
+  HostPath path_;
+};
+
+// While it lives, a write fails as soon as its file would grow beyond the size.
+class FullDisk {
+ public:
+  explicit FullDisk(size_t largestFile = 0);
+  FullDisk(const FullDisk&) = delete;
+  ~FullDisk();
+
+ private:
+  rlimit before_{};
+};
+
+}  // namespace vorn::test

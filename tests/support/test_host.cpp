@@ -1,0 +1,58 @@
+#include "tests/support/test_host.h"
+
+namespace vorn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+HostPath FillHome(const Scratch& home) {
+  fs::copy(BuildFolder() / "share/vorn", home.Path(), fs::copy_options::recursive);
+  home.Write("win.ini", "[VORN]\nApplDir=C:/VORN\n[Drives]\nA=drive_a\nB=drive_b\nC=drive_c\nD=drive_d\n");
+  for (const char* folder : {"drive_a", "drive_b", "drive_d", "drive_c/VORN/bookmark", "drive_c/VORN/reports"}) {
+    fs::create_directories(home.Path() / folder);
+  }
+  return home.Path();
+}
+
+}  // namespace
+
+Answer ScriptedBoxes::Show(const Box& box) {
+  shown.push_back(box);
+  if (box.buttons == Buttons::Ok) return Answer::Ok;
+  if (answers.empty()) return box.buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+  const Answer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+std::vector<std::string> ScriptedBoxes::Take() {
+  std::vector<std::string> texts;
+  for (const Box& box : std::exchange(shown, {})) {
+    texts.push_back(box.caption == "Processing Error" ? box.text.substr(0, 5) : box.text);
+  }
+  return texts;
+}
+
+StartResult RecordedStarts::Start(std::string_view commandLine) {
+  commandLines.emplace_back(commandLine);
+  return result;
+}
+
+TestHost::TestHost() : files(FillHome(home)), host(files, boxes, starts, "C:/VORN") { host.SetHooks(this); }
+
+void TestHost::Write(std::string_view path, std::string_view bytes) const { home.Write(*files.ToHost(path), bytes); }
+
+std::string TestHost::Read(std::string_view path) const { return home.Read(*files.ToHost(path)); }
+
+void TestHost::MakeReadOnly(std::string_view path) const {
+  fs::permissions(*files.ToHost(path), fs::perms::owner_read);
+}
+
+Outcome TestHost::GoToReference(std::string_view reference, History /*history*/) {
+  followedReferences.emplace_back(reference);
+  return Outcome::Done;
+}
+
+void TestHost::FatalError(const ErrorPlace& place) { throw Fatal{place.position}; }
+
+}  // namespace vorn::test
