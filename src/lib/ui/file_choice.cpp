@@ -1,0 +1,104 @@
+#include "lib/ui/file_choice.h"
+
+#include <tuple>
+
+#include "lib/paths.h"
+#include "lib/text.h"
+
+namespace vorn {
+namespace {
+
+constexpr size_t kLongestFilter = 12;
+constexpr std::string_view kCaption = "File Selection...";
+
+std::string_view FirstPattern(std::string_view filter) { return TakeUntil(filter, ';'); }
+
+}  // namespace
+
+FileChoice::FileChoice(Host& host, const FileRequest& request, PathOptions& options)
+    : host_(host),
+      request_(request),
+      options_(options),
+      filter_(CopyStringN(request.filter, kLongestFilter)),
+      startDirectory_(host.Files().CurrentDirectory()) {
+  if (!request_.documentPath.empty())
+    request_.documentPath = NormalizePath(host.Files().FullPath(request.documentPath));
+  const std::string_view folder = FolderOf(FirstPattern(filter_));
+  if (host.Files().EnterDirectory(folder)) filter_.erase(0, folder.size());
+}
+
+std::string FileChoice::FirstName() const {
+  return request_.mode == FileMode::Save && !request_.proposedPath.empty() ? request_.proposedPath : FilterName();
+}
+
+FileChoice::FileLists FileChoice::FillFileLists() const {
+  const FileSystem& files = host_.Files();
+  const FileSystem::Listing listing = files.List(".");
+  FileLists lists;
+  for (const std::string& name : listing.files) {
+    bool matches = false;
+    for (std::string_view rest = filter_; !rest.empty() && !matches;)
+      matches = MatchesPattern(name, Trim(TakeUntil(rest, ';')));
+    if (matches) lists.files.push_back(name);
+  }
+  if (files.FullPath("..") != files.CurrentDirectory()) lists.places.emplace_back("[..]");
+  for (const std::string& name : listing.directories) lists.places.push_back("[" + name + "]");
+  for (const char letter : files.Drives()) lists.places.push_back(Format("[-%c-]", LowerCase(letter)));
+  return lists;
+}
+
+std::string FileChoice::NameOfPlace(std::string_view place) {
+  if (MatchesPattern(place, "[-?-]")) return Format("%c:.", place[2]);
+  return std::string(place.substr(1, place.size() - 2)) + "/";
+}
+
+FileChoice::Step FileChoice::Accept(std::string_view typed) {
+  std::string_view name = FileNameOf(typed);
+  if (name == "." || name == "..") name = {};
+  if (!host_.Files().EnterDirectory(typed.substr(0, typed.size() - name.size()))) {
+    host_.Boxes().Tell("Bad Drive Or Directory", "Warning", Icon::Stop);
+    return {};
+  }
+  if (HasWildcards(name)) filter_ = name;
+  if (name.empty() || HasWildcards(name)) return {.newFilter = true};
+
+  const std::string fullPath = NormalizePath(host_.Files().FullPath(DefaultExtension(name)));
+  if (!Confirm(fullPath)) return {};
+  std::string path = WrittenPath(fullPath);
+  if (path.size() > kLongestPath) {
+    host_.Boxes().Tell(Format("The path is longer than %d characters:\n%ls\n\nChoose a shorter one, or give its folder "
+                              "a drive letter in win.ini.",
+                              kLongestPath, path),
+                       kCaption, Icon::Stop);
+    return {};
+  }
+  return {.chosen = ChosenFile{std::move(path), fullPath}};
+}
+
+void FileChoice::Cancel() { std::ignore = host_.Files().EnterDirectory(startDirectory_); }
+
+std::string FileChoice::DefaultExtension(std::string_view name) const {
+  const std::string_view extension = PartsOf(FirstPattern(filter_)).extension;
+  return std::string(name).append(FindChar(name, '.') || HasWildcards(extension) ? "" : extension);
+}
+
+bool FileChoice::Confirm(const std::string& fullPath) const {
+  const bool exists = host_.Files().Exists(fullPath);
+  if (request_.mode == FileMode::OpenExisting && !exists) {
+    host_.Boxes().Tell("File Does Not Exist", kCaption, Icon::Stop);
+    return false;
+  }
+  return request_.mode != FileMode::Save || !exists ||
+         host_.Boxes().Confirm("File Exists, Overwrite It?", kCaption, Icon::Question);
+}
+
+std::string FileChoice::WrittenPath(const std::string& fullPath) {
+  const PathParts file = PartsOf(fullPath);
+  const PathParts document = request_.documentPath.empty() ? file : PartsOf(request_.documentPath);
+  if (file.drive != document.drive) options_ = {.includeDriveSpec = true};
+  if (options_.includeDriveSpec) return fullPath;
+  if (!options_.relativePathOption) return fullPath.substr(file.drive.size());
+  return RelativePath(document.directory, file.directory).append(FileNameOf(fullPath));
+}
+
+}  // namespace vorn

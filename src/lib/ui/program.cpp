@@ -1,0 +1,53 @@
+#include "lib/ui/program.h"
+
+#include <csignal>
+
+#include <QApplication>
+
+#include "lib/install_directory.h"
+#include "platform/dos/home.h"
+#include "platform/gui/qt_text.h"
+
+namespace vorn {
+namespace {
+
+std::string JoinArguments(int argc, char** argv) {
+  std::string commandLine;
+  for (int i = 1; i < argc; ++i) commandLine += (i > 1 ? " " : "") + FromQt(QString::fromUtf8(argv[i]));
+  return commandLine;
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, std::string_view name, ProgramKind kind,
+               const std::function<int(Program&)>& run) {
+  // A file that outgrows its quota is a failed write, not the end of the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+  // The programs place their windows and move the pointer, which Wayland allows only through XWayland.
+  if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  int qtArgumentCount = 1;  // The command line is ours alone.
+  const QApplication application(qtArgumentCount, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(ProgramIcon(kind));
+
+  WindowBoxes boxes;
+  const HostPath home = HomeFolder();
+  if (const Status prepared = PrepareHome(home, ShippedHome()); !prepared) {
+    boxes.Tell(Format("The folder %ls cannot be set up:\n%ls", FromQt(QString::fromStdString(home)),
+                      prepared.Failure().message),
+               "VORN", Icon::Exclamation);
+  }
+  FileSystem files(home);
+  EnterCallersDirectory(files);
+  std::optional<std::string> applDir = ReadInstallDirectory(files.WinIni(), boxes);
+  if (!applDir) return 0;
+
+  HostProgramStarter starter(files, ProgramFolder());
+  Host host(files, boxes, starter, std::move(*applDir));
+  const InstanceLock instance(home, name);
+  Program program{host, boxes, JoinArguments(argc, argv), instance.IsFirst()};
+  return run(program);
+}
+
+}  // namespace vorn

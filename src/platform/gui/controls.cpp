@@ -1,0 +1,105 @@
+#include "platform/gui/controls.h"
+
+#include <QValidator>
+
+#include "platform/gui/qt_text.h"
+
+namespace vorn {
+namespace {
+
+class CodePageValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& /*position*/) const override {
+    return ToQt(FromQt(input)) == input ? Acceptable : Invalid;
+  }
+};
+
+}  // namespace
+
+Label::Label(std::string_view text, QWidget* buddy) {
+  setTextFormat(Qt::PlainText);
+  SetText(text);
+  setBuddy(buddy);
+}
+
+void Label::SetText(std::string_view text) { setText(LinesToQt(text)); }
+
+TextField::TextField(size_t longest) {
+  setMaxLength(static_cast<int>(longest));
+  setValidator(new CodePageValidator(this));
+}
+
+std::string TextField::Text() const { return FromQt(text()); }
+
+void TextField::SetText(std::string_view text) {
+  setText(ToQt(text));
+  setCursorPosition(0);
+}
+
+void TextField::Select() {
+  setFocus();
+  selectAll();
+}
+
+TextArea::TextArea(size_t longest) {
+  setTabChangesFocus(true);
+  const auto keepLimit = [this, longest] {
+    const size_t size = Text().size();
+    if (size <= std::max(longest, given_.size())) return;
+    QTextCursor excess = textCursor();
+    const size_t count = size - std::max(longest, given_.size());
+    excess.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, static_cast<int>(count));
+    excess.removeSelectedText();
+  };
+  connect(this, &QPlainTextEdit::textChanged, this, keepLimit, Qt::QueuedConnection);
+}
+
+std::string TextArea::Text() const {
+  if (!document()->isModified()) return given_;
+  // toPlainText would turn no-break spaces into blanks.
+  return LinesFromQt(
+      document()->toRawText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n'));
+}
+
+void TextArea::SetText(std::string_view text) {
+  given_ = text;
+  setPlainText(LinesToQt(text));
+  document()->setModified(false);
+}
+
+ListBox::ListBox() { setUniformItemSizes(true); }
+
+void ListBox::SetLines(const std::vector<std::string>& lines) {
+  QStringList texts;
+  for (const std::string& line : lines) texts.append(ToQt(line));
+  clear();
+  addItems(texts);
+}
+
+std::optional<size_t> ListBox::Selection() const {
+  const QModelIndexList selected = selectedIndexes();
+  if (selected.isEmpty()) return std::nullopt;
+  return selected.first().row();
+}
+
+std::optional<std::string> ListBox::SelectedLine() const {
+  const std::optional<size_t> line = Selection();
+  if (!line) return std::nullopt;
+  return FromQt(item(static_cast<int>(*line))->text());
+}
+
+void ListBox::Select(size_t line) {
+  setCurrentRow(line < static_cast<size_t>(count()) ? static_cast<int>(line) : -1, QItemSelectionModel::ClearAndSelect);
+}
+
+void ListBox::OnSelect(std::function<void()> action) {
+  connect(this, &QListWidget::itemSelectionChanged, this, std::move(action));
+}
+
+// Queued, because the action may well empty the list under the event that is being handled.
+void ListBox::OnDoubleClick(std::function<void()> action) {
+  connect(this, &QListWidget::itemDoubleClicked, this, std::move(action), Qt::QueuedConnection);
+}
+
+}  // namespace vorn

@@ -1,0 +1,59 @@
+// Dialog controls that carry Windows-1252 text.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace vorn {
+
+// Never takes its text for rich text. With a buddy, '&' marks the letter that moves the focus there.
+class Label : public QLabel {
+ public:
+  explicit Label(std::string_view text = "", QWidget* buddy = nullptr);
+  void SetText(std::string_view text);
+};
+
+// One line, which accepts only characters of the code page.
+class TextField : public QLineEdit {
+ public:
+  explicit TextField(size_t longest = 32767);
+  std::string Text() const;
+  void SetText(std::string_view text);
+  // Gives it the focus, with everything selected.
+  void Select();
+};
+
+// Several lines. Tab moves on to the next control, and what is entered beyond the limit is dropped.
+class TextArea : public QPlainTextEdit {
+ public:
+  explicit TextArea(size_t longest = std::string::npos);
+  // Unless the user changed it, exactly what SetText was given.
+  std::string Text() const;
+  void SetText(std::string_view text);
+
+ private:
+  std::string given_;
+};
+
+class ListBox : public QListWidget {
+ public:
+  ListBox();
+  void SetLines(const std::vector<std::string>& lines);
+  std::optional<size_t> Selection() const;
+  std::optional<std::string> SelectedLine() const;
+  // A line that does not exist clears the selection.
+  void Select(size_t line);
+
+  void OnSelect(std::function<void()> action);
+  void OnDoubleClick(std::function<void()> action);
+};
+
+}  // namespace vorn

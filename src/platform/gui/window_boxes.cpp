@@ -1,0 +1,75 @@
+#include "platform/gui/window_boxes.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+
+#include "platform/gui/dialog.h"
+#include "platform/gui/pointer.h"
+#include "platform/gui/qt_text.h"
+
+namespace vorn {
+namespace {
+
+// A longer text would push the buttons off the screen.
+constexpr int kMostPlainLines = 30;
+constexpr size_t kMostPlainCharacters = 2500;
+
+QMessageBox::StandardButtons QtButtons(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    default: return QMessageBox::Ok;
+  }
+}
+
+QMessageBox::Icon QtIcon(Icon icon) {
+  switch (icon) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Stop: return QMessageBox::Critical;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+Answer AnswerOf(int button) {
+  switch (button) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+  }
+}
+
+void ShowLongText(const Box& box, QWidget* owner) {
+  Dialog dialog(owner, box.caption);
+  auto* text = new QPlainTextEdit(LinesToQt(box.text));
+  text->setReadOnly(true);
+  text->setMinimumSize(dialog.TextSize(80, 24));
+  dialog.Body()->addWidget(text);
+  dialog.AddDefaultButton(ControlId::Ok, "OK", [&] { dialog.accept(); });
+  dialog.Run();
+}
+
+}  // namespace
+
+Answer WindowBoxes::Show(const Box& box) {
+  QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : mainWindow_.data();
+  const bool isLong = box.text.size() > kMostPlainCharacters || std::ranges::count(box.text, '\n') > kMostPlainLines;
+  if (isLong && box.buttons == Buttons::Ok) {
+    ShowLongText(box, owner);
+    return Answer::Ok;
+  }
+  const HourglassPause pause;
+  QMessageBox message(QtIcon(box.icon), WindowTitle(box.caption), LinesToQt(box.text), QtButtons(box.buttons), owner);
+  message.setTextFormat(Qt::PlainText);
+  message.setDefaultButton(message.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+  return AnswerOf(message.exec());
+}
+
+}  // namespace vorn

@@ -1,0 +1,83 @@
+#include "lib/ui/file_dialog.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/gui/controls.h"
+#include "tests/support/gui_test.h"
+#include "tests/support/test_host.h"
+
+namespace vorn {
+namespace {
+
+using test::Control;
+using testing::ElementsAre;
+
+class FileDialogTest : public testing::Test, protected test::TestHost {
+ protected:
+  FileDialogTest() {
+    for (const char* path :
+         {"c:/Docs/a/manual.kdx", "c:/Docs/a/Pics/Fig1.PIC", "c:/Docs/b/x.pic", "c:/other/y.pic", "d:/z.pic"}) {
+      Write(path, "");
+    }
+    EXPECT_TRUE(files.EnterDirectory("c:/docs/a"));
+  }
+
+  FileRequest request{.filter = "*.PIC", .documentPath = "c:/docs/a/manual.kdx"};
+  PathOptions options;
+};
+
+TEST_F(FileDialogTest, WritesTheNameBackAsTheOptionsAsk) {
+  const struct {
+    const char* typed;
+    PathOptions options;
+    const char* written;
+  } cases[] = {
+      {"pics\\FIG1", {}, "/docs/a/pics/fig1.pic"},
+      {"pics/fig1.pic", {.includeDriveSpec = true}, "c:/docs/a/pics/fig1.pic"},
+      {"pics/fig1", {.relativePathOption = true}, "./pics/fig1.pic"},
+      {"../b/x", {.relativePathOption = true}, "../b/x.pic"},
+      {"/other/y", {.relativePathOption = true}, "/other/y.pic"},
+      {"d:z", {.relativePathOption = true}, "d:/z.pic"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(files.EnterDirectory("c:/docs/a"));
+    options = c.options;
+    EXPECT_EQ(FileChoice(host, request, options).Accept(c.typed).chosen.value().path, c.written);
+  }
+  EXPECT_TRUE(options.includeDriveSpec) << "another drive turns it on for good";
+}
+
+TEST_F(FileDialogTest, StaysOpenOnWhatCannotBeChosen) {
+  EXPECT_FALSE(FileChoice(host, request, options).Accept("nowhere/x").chosen);
+  EXPECT_FALSE(FileChoice(host, request, options).Accept("missing").chosen);
+  request.mode = FileMode::Save;
+  boxes.answers = {Answer::No};
+  EXPECT_FALSE(FileChoice(host, request, options).Accept("manual.kdx").chosen);
+  EXPECT_FALSE(FileChoice(host, request, options).Accept(std::string(70, 'x')).chosen);
+  EXPECT_THAT(boxes.Take(), ElementsAre("Bad Drive Or Directory", "File Does Not Exist", "File Exists, Overwrite It?",
+                                        testing::StartsWith("The path is longer")));
+}
+
+TEST_F(FileDialogTest, ListsWhereTheUserGoesAndCancelGoesBack) {
+  test::WhenDialogOpens([&](QWidget& dialog) {
+    auto& name = Control<TextField>(dialog, 3125);
+    EXPECT_EQ(name.Text(), "*.PIC");
+    Control<ListBox>(dialog, 3129).Select(1);
+    EXPECT_EQ(name.Text(), "Pics/");
+    test::Press(dialog, 1);
+    Control<ListBox>(dialog, 3128).Select(0);
+    EXPECT_EQ(name.Text(), "Fig1.PIC");
+    name.SetText("../*.bmp;*.kdx");
+    test::Press(dialog, 1);
+    Control<ListBox>(dialog, 3128).Select(0);
+    EXPECT_EQ(name.Text(), "manual.kdx");
+    name.SetText("d:.");
+    test::Press(dialog, 1);
+    EXPECT_EQ(files.CurrentDirectory(), "D:/");
+  });
+  EXPECT_FALSE(FileDialog(host).OpenFileBox(nullptr, request));
+  EXPECT_EQ(files.CurrentDirectory(), "C:/docs/a");
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,33 @@
+#include "lib/ui/frame_selector.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/gui/controls.h"
+#include "tests/support/gui_test.h"
+#include "tests/support/test_host.h"
+
+namespace vorn {
+namespace {
+
+TEST(FrameSelector, ListsLabelledFramesAndChoosesOnlyOnOk) {
+  test::TestHost test;
+  test.Write("doc.kdx", "<FILE><FRAME LABEL=b></FRAME><FRAME LABEL=a></FRAME><FRAME></FRAME></FILE>");
+  test::WhenDialogOpens([](QWidget& dialog) {
+    auto& list = test::Control<ListBox>(dialog, 13324);
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list.SelectedLine(), "A (#2)");
+    list.Select(1);
+    test::Press(dialog, 1);
+  });
+  const SelectedFrame chosen = SelectFrameLabel(nullptr, test.host, "doc.kdx").value();
+  EXPECT_EQ(chosen.label, "B");
+  EXPECT_EQ(chosen.reference, "#1");
+
+  test::WhenDialogOpens([](QWidget& dialog) { test::Press(dialog, 2); });
+  EXPECT_FALSE(SelectFrameLabel(nullptr, test.host, "doc.kdx"));
+  EXPECT_FALSE(SelectFrameLabel(nullptr, test.host, "missing.kdx"));
+  EXPECT_THAT(test.boxes.Take(), testing::ElementsAre("Could not open kdx file"));
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include <QPainter>
+
+#include "platform/gui/bitmap_drawing.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/font.h"
+#include "platform/gui/print_job.h"
+#include "tests/support/gui_test.h"
+#include "tests/support/scratch.h"
+
+namespace vorn {
+namespace {
+
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+TEST(BitmapDrawing, ASingleBlackPixelSurvivesAnyReductionInItsPlace) {
+  const QRect source(3, 2, 197, 61);
+  for (const int black : {0, 1}) {
+    for (const QSize size : {QSize(196, 60), QSize(33, 7), QSize(1, 1)}) {
+      for (int x = 0; x < source.width(); ++x) {
+        QImage page(203, 70, QImage::Format_Mono);
+        page.setColorTable(black == 0 ? QList<QRgb>{kBlack, kWhite} : QList<QRgb>{kWhite, kBlack});
+        page.fill(1 - black);
+        const int y = x % source.height();
+        page.setPixel(source.x() + x, source.y() + y, black);
+        page.setPixel(source.x() - 1, source.y(), black);
+        page.setPixel(source.right() + 1, source.y(), black);
+
+        QImage expected(size, QImage::Format_RGB32);
+        expected.fill(kWhite);
+        QImage drawn = expected;
+        expected.setPixel(x * size.width() / source.width(), y * size.height() / source.height(), kBlack);
+        QPainter painter(&drawn);
+        DrawBitmap(painter, drawn.rect(), page, source);
+        ASSERT_TRUE(drawn == expected) << "x " << x << ", width " << size.width();
+      }
+    }
+  }
+}
+
+TEST(Font, EveryFaceIsInstalledAndItsCellIsAboutAsHighAsAsked) {
+  for (const Face face : {Face::TmsRmn, Face::Helv, Face::Courier, Face::Symbol, Face::Script}) {
+    const Font font({.face = face, .height = 40});
+    EXPECT_TRUE(QRawFont::fromFont(font.Qt()).familyName().startsWith(font.Qt().family()));
+    EXPECT_NEAR(font.Height(), 40, 2) << static_cast<int>(face);
+    EXPECT_EQ(font.CountFitting("abcdef", font.Width("abc")), 3U);
+  }
+}
+
+TEST(Canvas, RendersOnceForManyRequestsAndNotWhenUncovered) {
+  struct Counting : Canvas {
+    void Render(QPainter& /*painter*/) override { ++renderings; }
+    int renderings = 0;
+  } canvas;
+  canvas.show();
+  canvas.RequestRepaint();
+  canvas.RequestRepaint();
+  test::Settle();
+  canvas.repaint();
+  test::Settle();
+  EXPECT_EQ(canvas.renderings, 1);
+}
+
+TEST(PrintJob, PrintsPagesAndLeavesNothingOfAnAbandonedJob) {
+  const test::Scratch folder;
+  const QString file = QString::fromStdString(folder.Path() / "out.pdf");
+  ASSERT_TRUE(PrintJob(file).Begin());
+  EXPECT_FALSE(HostFileInfo(folder.Path() / "out.pdf"));
+
+  PrintJob job(file);
+  ASSERT_TRUE(job.Begin());
+  EXPECT_NEAR(job.PageSize().width(), 2280, 60);
+  job.DrawText(0, 0, "caf\xE9");
+  ASSERT_TRUE(job.NextPage());
+  Font({.height = 50}).Draw(job.Painter(), 0, 100, "second");
+  ASSERT_TRUE(job.Finish());
+  EXPECT_THAT(folder.Run("pdftotext out.pdf -").output, testing::ContainsRegex("café\n+\fsecond"));
+}
+
+}  // namespace
+}  // namespace vorn
