@@ -3,10 +3,19 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace vorn {
+
+// Pixels are unsigned bytes and file contents are characters; these give the one as the other.
+inline std::string_view AsText(std::span<const uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+inline std::span<const uint8_t> AsBytes(std::string_view text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
 
 // Reading past the end gives zeros and clears Ok(), so a record is read whole and checked once.
 class ByteReader {

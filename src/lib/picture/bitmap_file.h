@@ -1,0 +1,32 @@
+// Reading and writing Windows bitmap files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "lib/picture/packed_dib.h"
+#include "platform/dos/file_system.h"
+
+namespace vorn {
+
+constexpr std::string_view kBitmapSignature = "BM";
+
+// A picture of which the header and the colours have been read. `data` points into the file's bytes.
+struct PictureStart {
+  PackedDib dib;
+  std::string_view data;
+};
+
+// The file header may be missing, and a core header is widened.
+Result<PictureStart> ReadDibHeader(std::string_view file);
+// Expands run-length compression. What a cut file lacks stays 0.
+Result<PackedDib> LoadDib(PictureStart start);
+// Both steps.
+Result<PackedDib> OpenDib(std::string_view file);
+
+// All of a bitmap file that stands before its pixels.
+std::string BitmapFileStart(const PackedDib& dib);
+std::string BitmapFileBytes(const PackedDib& dib);
+Status WriteDib(const FileSystem& files, std::string_view path, const PackedDib& dib);
+
+}  // namespace vorn

@@ -1,0 +1,103 @@
+#include "lib/picture/pcx_reader.h"
+
+#include "lib/format.h"
+#include "lib/picture/pcx_format.h"
+
+namespace vorn {
+namespace {
+
+constexpr size_t kTrailingPaletteSize = 768;
+constexpr int kMostPlanes = 4;
+constexpr std::array<DibColor, 16> kStandardColors = {{
+    {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},  //
+    {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {128, 128, 128},
+    {192, 192, 192}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
+    {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+}};
+
+bool HasKnownLayout(const PcxHeader& pcx) {
+  if (pcx.bitsPerPixel == 8) return pcx.planes == 1;
+  return pcx.bitsPerPixel == 1 && pcx.planes >= 1 && pcx.planes <= kMostPlanes;
+}
+
+std::vector<DibColor> TrailingPalette(std::string_view file) {
+  ByteReader in(file.substr(file.size() - kTrailingPaletteSize));
+  std::vector<DibColor> colors;
+  while (in.Remaining() > 0) colors.push_back({in.U8(), in.U8(), in.U8()});
+  return colors;
+}
+
+std::vector<DibColor> HeaderPalette(const PcxHeader& pcx) {
+  const bool stored = pcx.version != PcxHeader::kVersionWithoutPalette;
+  if (pcx.planes == 1) return {stored ? pcx.palette[0] : kDibBlack, stored ? pcx.palette[1] : kDibWhite};
+  const std::array<DibColor, 16>& colors = stored ? pcx.palette : kStandardColors;
+  return {colors.begin(), colors.end()};
+}
+
+// Plane n gives each pixel of a 4-bit row its bit n.
+void AddPlane(std::span<const uint8_t> line, int plane, int width, std::span<uint8_t> row) {
+  const int pixels = std::min(width, static_cast<int>(line.size()) * 8);
+  for (int x = 0; x < pixels; ++x) {
+    const int bit = line[x / 8] >> (7 - x % 8) & 1;
+    row[x / 2] |= bit << (x % 2 == 0 ? plane + 4 : plane);
+  }
+}
+
+void DecodeRows(const PcxHeader& pcx, std::string_view data, PackedDib& dib) {
+  PcxRunDecoder runs(data);
+  std::vector<uint8_t> line(pcx.bytesPerLine);
+  for (int y = 0; y < dib.Height(); ++y) {
+    const std::span<uint8_t> row = dib.Row(y);
+    for (int plane = 0; plane < pcx.planes; ++plane) {
+      const bool whole = runs.ReadLine(line);
+      if (pcx.planes == 1) {
+        std::copy_n(line.begin(), std::min(line.size(), row.size()), row.begin());
+      } else {
+        AddPlane(line, plane, dib.Width(), row);
+      }
+      if (!whole) return;
+    }
+  }
+}
+
+}  // namespace
+
+void ShowPcxInfo(Prompter& boxes, std::string_view file) {
+  ByteReader in(file);
+  const PcxHeader pcx = PcxHeader::Read(in);
+  if (!in.Ok()) return;
+  const int colors = static_cast<int>(DibNumColors({.planes = pcx.planes, .bitsPerPixel = pcx.bitsPerPixel}));
+  boxes.Tell(Format("PC Paintbrush format\nVersion %ls\n%ld x %ld\n%u colors (%u bpp %u plane%ls)", pcx.VersionName(),
+                    pcx.Extent().width, pcx.Extent().height, colors, int{pcx.bitsPerPixel}, int{pcx.planes},
+                    pcx.planes > 1 ? "s" : ""),
+             "Image Info...");
+}
+
+Result<PackedDib> ReadPcxDibHeader(Prompter& boxes, std::string_view file) {
+  ByteReader in(file);
+  const PcxHeader pcx = PcxHeader::Read(in);
+  if (!in.Ok()) return Error{"The picture ends inside its header"};
+  if (!IsPictureSize(pcx.Extent()) || pcx.bytesPerLine < 1) return Error{"The picture's size is out of range"};
+  if (!HasKnownLayout(pcx)) return Error{"The picture's pixels are of an unknown form"};
+  if (pcx.bitsPerPixel == 1) return PackedDib::WithoutPixels(pcx.Extent(), pcx.planes == 1 ? 1 : 4, HeaderPalette(pcx));
+
+  if (in.Remaining() < kTrailingPaletteSize) {
+    const Error error{"Error reading palatte information"};
+    boxes.Tell(error.message, "");
+    return error;
+  }
+  return PackedDib::WithoutPixels(pcx.Extent(), 8, TrailingPalette(file));
+}
+
+Result<PackedDib> LoadPcx(Prompter& boxes, std::string_view file, PackedDib dib) {
+  ByteReader in(file);
+  const PcxHeader pcx = PcxHeader::Read(in);
+  if (const Status allocated = dib.AllocatePixels(in.Remaining() * kLongestPcxRun); !allocated) {
+    boxes.Tell(allocated.Failure().message, "Load_PCX");
+    return allocated.Failure();
+  }
+  DecodeRows(pcx, in.Rest(), dib);
+  return dib;
+}
+
+}  // namespace vorn

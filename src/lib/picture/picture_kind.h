@@ -1,0 +1,31 @@
+// Telling a picture's format from its first bytes.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/dos/prompter.h"
+
+namespace vorn {
+
+// The first four are also the ids of the image-type buttons of the picture information dialog.
+enum class PictureKind : int16_t {
+  Bitmap = 13069,
+  Pcx = 13070,
+  G4Own = 13071,
+  Cgm = 13072,  // Anything that is not recognised.
+  G4Cals80 = 13151,
+  G4Cals128 = 13199,
+  Unsupported = -1,  // A PCX of another version, or a CALS header of another record length.
+};
+
+constexpr bool IsGroup4(PictureKind kind) {
+  return kind == PictureKind::G4Own || kind == PictureKind::G4Cals80 || kind == PictureKind::G4Cals128;
+}
+
+PictureKind DetectPictureKind(std::string_view file);
+
+// Tells the user in a box what the file holds; nothing for an unsupported one.
+void ShowPictureKind(Prompter& boxes, std::string_view file);
+
+}  // namespace vorn

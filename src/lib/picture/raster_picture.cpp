@@ -1,0 +1,48 @@
+#include "lib/picture/raster_picture.h"
+
+#include "lib/picture/bitmap_file.h"
+#include "lib/picture/g4_picture.h"
+#include "lib/picture/pcx_reader.h"
+
+namespace vorn {
+namespace {
+
+RasterPicture Failed(LoadStep step) { return {.failedStep = step}; }
+
+RasterPicture Loaded(Result<PackedDib> dib) {
+  return dib ? RasterPicture{.dib = *std::move(dib)} : Failed(LoadStep::Data);
+}
+
+RasterPicture LoadBitmapPicture(std::string_view file) {
+  Result<PictureStart> start = ReadDibHeader(file);
+  if (!start) return Failed(LoadStep::Header);
+  if (CreateDibPalette(start->dib).empty()) return Failed(LoadStep::Palette);
+  const bool compressed = start->dib.header.compression != DibCompression::None;
+  RasterPicture picture = Loaded(LoadDib(*std::move(start)));
+  picture.compressed = compressed;
+  return picture;
+}
+
+RasterPicture LoadPcxPicture(Prompter& boxes, std::string_view file) {
+  Result<PackedDib> header = ReadPcxDibHeader(boxes, file);
+  return header ? Loaded(LoadPcx(boxes, file, *std::move(header))) : Failed(LoadStep::Header);
+}
+
+RasterPicture LoadG4Picture(Prompter& boxes, std::string_view file, PictureKind kind) {
+  const Result<G4Image> image = ReadG4Header(file, kind);
+  return image ? Loaded(LoadG4(boxes, *image)) : Failed(LoadStep::Header);
+}
+
+}  // namespace
+
+RasterPicture LoadRasterPicture(Prompter& boxes, std::string_view file) {
+  const PictureKind kind = DetectPictureKind(file);
+  RasterPicture picture = Failed(LoadStep::Kind);
+  if (kind == PictureKind::Bitmap) picture = LoadBitmapPicture(file);
+  if (kind == PictureKind::Pcx) picture = LoadPcxPicture(boxes, file);
+  if (IsGroup4(kind)) picture = LoadG4Picture(boxes, file, kind);
+  picture.kind = kind;
+  return picture;
+}
+
+}  // namespace vorn
