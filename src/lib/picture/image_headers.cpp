@@ -19,7 +19,8 @@ constexpr size_t kLongestPelCount = 40;
 Size ReadOwnSize(ByteReader& in) {
   const std::string_view header = in.Bytes(kImageFileHeaderSize);
   if (!in.Ok()) return {};
-  return {ParseHeaderNumber(header.substr(kPplDigits, kDigits)), ParseHeaderNumber(header.substr(kLinesDigits, kDigits))};
+  return {ParseHeaderNumber(header.substr(kPplDigits, kDigits)),
+          ParseHeaderNumber(header.substr(kLinesDigits, kDigits))};
 }
 
 Size ReadCalsSize(ByteReader& in, size_t recordLength) {

@@ -35,7 +35,8 @@ void WriteHeader(ByteWriter& out, const PictureFileHeader& header, size_t count)
 
 // The last record of the current form may be cut, and counts as far as it goes.
 bool ReadHotSpots(ByteReader& in, size_t count, std::vector<PictureHotSpot>& spots) {
-  while (spots.size() < count && in.Remaining() > 0) spots.push_back(PictureHotSpot::Read(in.Bytes(PictureHotSpot::kSize)));
+  while (spots.size() < count && in.Remaining() > 0)
+    spots.push_back(PictureHotSpot::Read(in.Bytes(PictureHotSpot::kSize)));
   return spots.size() == count;
 }
 

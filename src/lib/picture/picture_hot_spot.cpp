@@ -31,7 +31,9 @@ class Polygon {
   }
 
  private:
-  static bool Spans(int from, int to, int value) { return (from < value && value <= to) || (to <= value && value < from); }
+  static bool Spans(int from, int to, int value) {
+    return (from < value && value <= to) || (to <= value && value < from);
+  }
 
   Point Vertex(size_t i) const { return points_[i % points_.size()]; }
 

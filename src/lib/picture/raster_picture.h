@@ -11,7 +11,7 @@ namespace vorn {
 
 // The programs raise a different message for each.
 enum class LoadStep {
-  Kind,     // A metafile or an unsupported kind.
+  Kind,  // A metafile or an unsupported kind.
   Header,
   Palette,  // Neither a colour table nor 24 bits per pixel.
   Data,

@@ -1,0 +1,78 @@
+#include "lib/ui/dib_image.h"
+
+#include <QPainter>
+
+namespace vorn {
+namespace {
+
+// A pixel may name an entry that the picture's table lacks.
+QList<QRgb> FullColorTable(const PackedDib& dib) {
+  QList<QRgb> table;
+  for (size_t i = 0; i < size_t{1} << dib.header.bitsPerPixel; ++i) {
+    const DibColor color = i < dib.colors.size() ? dib.colors[i] : kDibBlack;
+    table.append(qRgb(color.red, color.green, color.blue));
+  }
+  return table;
+}
+
+QImage::Format FormatFor(int bitsPerPixel) {
+  if (bitsPerPixel == 1) return QImage::Format_Mono;
+  return bitsPerPixel == 24 ? QImage::Format_BGR888 : QImage::Format_Indexed8;
+}
+
+// Qt has no format with 4 bits per pixel.
+void WidenNibbles(std::span<const uint8_t> row, int width, uchar* line) {
+  for (int x = 0; x < width; ++x) line[x] = x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F;
+}
+
+}  // namespace
+
+QImage BitmapFromDib(const PackedDib& dib) {
+  if (dib.pixels.empty()) return {};
+  const int bits = dib.header.bitsPerPixel;
+  QImage image(dib.Width(), dib.Height(), FormatFor(bits));
+  if (image.isNull()) return {};
+  if (bits != 24) image.setColorTable(FullColorTable(dib));
+  for (int y = 0; y < dib.Height(); ++y) {
+    if (bits == 4) {
+      WidenNibbles(dib.Row(y), dib.Width(), image.scanLine(y));
+    } else {
+      std::ranges::copy(dib.Row(y), image.scanLine(y));  // Qt pads its rows to 32 bits too.
+    }
+  }
+  // Qt would convert the other colour formats anew each time they are drawn.
+  return bits == 1 ? image : std::move(image).convertToFormat(QImage::Format_RGB32);
+}
+
+PackedDib DibFromBitmap(const QImage& image) {
+  const QImage colors = image.convertToFormat(QImage::Format_BGR888);
+  PackedDib dib = PackedDib::Blank({colors.width(), colors.height()}, 24);
+  for (int y = 0; y < dib.Height(); ++y) std::copy_n(colors.constScanLine(y), dib.Width() * 3, dib.Row(y).begin());
+  return dib;
+}
+
+QImage ViewOfPage(const PageBitmap& page) {
+  // Over constant bytes Qt would make a copy as soon as the colours are set.
+  QImage image(const_cast<uchar*>(page.bits.data()), page.size.width, page.size.height,
+               static_cast<qsizetype>(page.RowBytes()), QImage::Format_Mono);
+  image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+  return image;
+}
+
+void PaintDib(QPainter& painter, const QRect& area, const QImage& picture, bool scaleToWindow, QPoint source) {
+  if (picture.isNull()) return painter.fillRect(area, Qt::white);
+  if (scaleToWindow) return DrawBitmap(painter, area, picture);
+
+  const QRect wanted(QPoint(source.x(), picture.height() - source.y() - area.height()), area.size());
+  const QRect present = wanted & picture.rect();
+  if (!present.isEmpty()) DrawBitmap(painter, present.translated(area.topLeft() - wanted.topLeft()), picture, present);
+}
+
+void StretchDib(Prompter& boxes, QPainter& painter, const QRect& target, const QImage& picture, const QRect& source,
+                Blend blend) {
+  if (!picture.isNull()) return DrawBitmap(painter, target, picture, source, blend);
+  boxes.Tell("hdibCurrent = NULL", "");
+  painter.fillRect(target, Qt::white);
+}
+
+}  // namespace vorn
