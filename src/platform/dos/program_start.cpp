@@ -72,6 +72,10 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine) {
   return words;
 }
 
+std::string QuoteArgument(std::string_view path) {
+  return std::ranges::any_of(path, IsSpace) ? '"' + std::string(path) + '"' : std::string(path);
+}
+
 StartResult HostProgramStarter::Start(std::string_view commandLine) {
   std::string_view tail = Trim(commandLine);
   std::string name = TakeWord(tail);

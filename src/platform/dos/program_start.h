@@ -28,6 +28,8 @@ class ProgramStarter {
 
 // Words end at blanks; double quotes join them and are dropped. No other character means anything.
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
+// A path as one word of a command line.
+std::string QuoteArgument(std::string_view path);
 
 // Drops ".exe" from the program's name. A name without a directory is looked for beside the running program, then as
 // a .pif file in the home, then on PATH. A .pif file is a profile whose [Program] Command names a host command.

@@ -1,0 +1,37 @@
+#include "reader/document/audit_file.h"
+
+#include <algorithm>
+
+namespace vorn::reader {
+namespace {
+
+void WriteAuditFile(Host& host, std::string_view documentPath, const ErrorPlace& place) {
+  const std::string_view text = place.text;
+  const auto line = std::ranges::count(text.substr(0, place.position + 1), '\n');
+  const size_t lineEnd = text.find('\n', place.position);
+
+  std::string content = Format("File: %ls\r\nError message:\r\n%ls\r\nLook around line: %ld\r\n\r\n", documentPath,
+                               host.MessageBuffer(), line);
+  content += lineEnd == std::string_view::npos ? text : text.substr(0, lineEnd + 1);
+
+  const std::string path = host.InstallPath("audit.txt");
+  host.Boxes().Tell(host.Files().Replace(path, content)
+                        ? Format("Look around line: %ld in file \"%ls\"", line, documentPath)
+                        : Format("Could not create %ls", path),
+                    "TERMINATING");
+}
+
+}  // namespace
+
+void ReportFatalError(Host& host, std::string_view documentPath, const ErrorPlace& place, bool authoringBuild) {
+  Prompter& boxes = host.Boxes();
+  if (boxes.Confirm(Format("Do you wish to have the audit file %ls\\audit.txt generated?", host.ApplDir()),
+                    "Unrecoverable Error!")) {
+    WriteAuditFile(host, documentPath, place);
+  }
+  if (authoringBuild && boxes.Confirm(Format("Would you like to edit the file: %ls", documentPath), " ")) {
+    host.LaunchProgram(Format("write.exe %ls", QuoteArgument(documentPath)));
+  }
+}
+
+}  // namespace vorn::reader

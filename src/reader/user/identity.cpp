@@ -1,0 +1,25 @@
+#include "reader/user/identity.h"
+
+#include "lib/text.h"
+
+namespace vorn::reader {
+
+Identity Identity::BeforeLogin(const Host& host) { return {.userProfileIni = host.InstallPath("etc/vorndef.ini")}; }
+
+Identity Identity::WithoutLogin(const Host& host, int userLevel) {
+  return {.loginName = "Default",
+          .userId = "DEFAULT",
+          .userLevel = userLevel,
+          .userProfileIni = host.InstallPath("etc/vorn.ini")};
+}
+
+StartOptions ParseUserIdOption(std::string_view commandLine) {
+  constexpr std::string_view kOption = "-userid";
+  constexpr size_t kLongestCommandLine = 127;
+  commandLine = commandLine.substr(0, kLongestCommandLine);
+  if (!commandLine.starts_with(kOption)) return {.startReference = std::string(commandLine)};
+  const std::string_view level = TakeUntil(commandLine, ' ').substr(kOption.size());
+  return {ParseNumber(level), std::string(Trim(commandLine))};
+}
+
+}  // namespace vorn::reader
