@@ -1,0 +1,68 @@
+#include "picview/cgm/cgm_interpreter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "picview/cgm/elements.h"
+#include "picview/cgm/text.h"
+
+namespace vorn::cgm {
+namespace {
+
+constexpr std::string_view kTraceFolder = "C:/tmp";
+constexpr std::string_view kTraceFile = "C:/tmp/debug";
+
+// The bounds of a zoomed image, in the screen's pixels.
+constexpr double kMostRows = 16384;
+constexpr double kMostPixels = 32 << 20;
+
+double BoundedZoom(double zoom, Size client, double pixelRatio) {
+  if (std::isnan(zoom) || zoom <= 0) return 1.0;
+  const double rows = std::min(kMostRows, kMostPixels / (client.width * pixelRatio));
+  return std::min(zoom, std::max(1.0, rows / (client.height * pixelRatio)));
+}
+
+// The state that outlives a metafile is left as it is.
+void ResetCgmDefaults(Interpretation& run) {
+  run.encoding = {};
+  run.surface.SetPenStyle(run.state.lineStyle);
+  run.surface.SetPenColour(kBlack);
+  run.surface.SetPenWidth(1);
+  MakeStringFont(run);
+}
+
+}  // namespace
+
+CgmInterpreter::CgmInterpreter(Host& host) : host_(host), state_(std::make_unique<CgmState>()) {}
+
+CgmInterpreter::~CgmInterpreter() = default;
+
+std::optional<CgmPicture> CgmInterpreter::ProcessCGM(std::string_view metafile, std::string_view path,
+                                                     const CgmView& view) {
+  const Size client{std::max(1, view.client.width), std::max(1, view.client.height)};
+  const double zoom = BoundedZoom(view.zoom, client, view.pixelRatio);
+  const Size size{client.width, std::max(1, static_cast<int>(client.height * zoom))};
+
+  CgmPicture picture{QImage(QSize(size.width, size.height) * view.pixelRatio, QImage::Format_RGB32), size};
+  if (picture.image.isNull()) return std::nullopt;
+  picture.image.setDevicePixelRatio(view.pixelRatio);
+
+  state_->transform.BeginMetafile(size, zoom, {view.xOffset, view.yOffset});
+  Draw(metafile, path, view.noStrokeText, picture);
+  return picture;
+}
+
+void CgmInterpreter::Draw(std::string_view metafile, std::string_view path, bool noStrokeText, CgmPicture& picture) {
+  Surface surface(picture.image, picture.size);
+  surface.Clear(kWhite);
+  Interpretation run{host_, *state_, surface, noStrokeText};
+  if (host_.Files().IsDirectory(kTraceFolder)) run.trace = Format("%s\r\n", path);
+  ResetCgmDefaults(run);
+  ReadCgmElements(run, metafile);
+  // The picture does not depend on its trace.
+  if (run.trace) static_cast<void>(host_.Files().Replace(kTraceFile, *run.trace));
+}
+
+double CgmInterpreter::Scale() const { return state_->transform.Scale(); }
+
+}  // namespace vorn::cgm

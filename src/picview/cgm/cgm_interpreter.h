@@ -1,0 +1,55 @@
+// Draws a binary Computer Graphics Metafile (ISO 8632-3, as profiled by MIL-D-28003) into an image.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include <QImage>
+
+#include "lib/geometry.h"
+#include "lib/host.h"
+
+namespace vorn::cgm {
+
+// How the metafile is to be shown.
+struct CgmView {
+  Size client;  // The window's client area, in logical pixels.
+  double pixelRatio = 1.0;
+  double zoom = 1.0;
+  double xOffset = 0.0;  // The start of the zoomed region, in VDC units.
+  double yOffset = 0.0;
+  bool noStrokeText = false;
+};
+
+struct CgmPicture {
+  QImage image;  // Format_RGB32, at the view's pixel ratio.
+  // In logical pixels: the client width, and the client height times the zoom. A zoom that would make the image
+  // unreasonably large has been reduced.
+  Size size;
+};
+
+struct CgmState;
+
+// One for a program: the colour table, the text attributes and some more outlive a metafile.
+class CgmInterpreter {
+ public:
+  explicit CgmInterpreter(Host& host);
+  CgmInterpreter(const CgmInterpreter&) = delete;
+  ~CgmInterpreter();
+
+  // Faults of the metafile are shown in boxes and still give a picture. There is none only when memory is lacking.
+  // The path serves the trace file.
+  std::optional<CgmPicture> ProcessCGM(std::string_view metafile, std::string_view path, const CgmView& view);
+
+  // Logical pixels per VDC unit in the last picture, 1.0 before any. Always finite and never zero.
+  double Scale() const;
+
+ private:
+  void Draw(std::string_view metafile, std::string_view path, bool noStrokeText, CgmPicture& picture);
+
+  Host& host_;
+  std::unique_ptr<CgmState> state_;
+};
+
+}  // namespace vorn::cgm
