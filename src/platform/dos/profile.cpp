@@ -75,6 +75,29 @@ void InsertLines(std::string& content, size_t position, const std::string& lines
   content.insert(position, lineOpen ? LineEndOf(content) + lines : lines);
 }
 
+std::optional<std::string> FindValue(std::string_view content, std::string_view section, std::string_view key) {
+  const std::optional<Section> found = FindSection(content, section);
+  const Entry* entry = found ? found->Find(key) : nullptr;
+  if (!entry) return std::nullopt;
+  return std::string(entry->value);
+}
+
+Status Assign(std::string& content, std::string_view section, std::string_view key, std::string_view value) {
+  if (!IsStorable(section, key, value)) return Error{"The name or the value cannot be stored in a profile"};
+  const std::string lineEnd = LineEndOf(content);
+  const std::string assignment = "=" + Quote(value) + lineEnd;
+  const std::string line = std::string(Trim(key)) + assignment;
+  const std::optional<Section> found = FindSection(content, section);
+  if (!found) {
+    InsertLines(content, content.size(), "[" + std::string(section) + "]" + lineEnd + line);
+  } else if (const Entry* entry = found->Find(key)) {
+    content.replace(entry->begin, entry->end - entry->begin, std::string(entry->key) + assignment);
+  } else {
+    InsertLines(content, found->entriesEnd, line);
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string Profile::Content() const { return path_ ? ReadHostFile(*path_).ValueOr("") : ""; }
@@ -84,11 +107,7 @@ Status Profile::Update(const FileChange& change) const {
 }
 
 std::optional<std::string> Profile::Find(std::string_view section, std::string_view key) const {
-  const std::string content = Content();
-  const std::optional<Section> found = FindSection(content, section);
-  const Entry* entry = found ? found->Find(key) : nullptr;
-  if (!entry) return std::nullopt;
-  return std::string(entry->value);
+  return FindValue(Content(), section, key);
 }
 
 std::string Profile::Get(std::string_view section, std::string_view key, std::string_view fallback,
@@ -106,21 +125,18 @@ std::vector<std::string> Profile::Keys(std::string_view section) const {
 }
 
 Status Profile::Set(std::string_view section, std::string_view key, std::string_view value) const {
-  if (!IsStorable(section, key, value)) return Error{"The name or the value cannot be stored in a profile"};
-  return Update([&](std::string& content) {
-    const std::string lineEnd = LineEndOf(content);
-    const std::string assignment = "=" + Quote(value) + lineEnd;
-    const std::string line = std::string(Trim(key)) + assignment;
-    const std::optional<Section> found = FindSection(content, section);
-    if (!found) {
-      InsertLines(content, content.size(), "[" + std::string(section) + "]" + lineEnd + line);
-    } else if (const Entry* entry = found->Find(key)) {
-      content.replace(entry->begin, entry->end - entry->begin, std::string(entry->key) + assignment);
-    } else {
-      InsertLines(content, found->entriesEnd, line);
-    }
-    return Status();
+  return Update([&](std::string& content) { return Assign(content, section, key, value); });
+}
+
+Result<std::string> Profile::Claim(std::string_view section, std::string_view key, std::string_view value) const {
+  std::string held = Get(section, key);
+  if (!held.empty()) return held;
+  const Status updated = Update([&](std::string& content) {
+    held = FindValue(content, section, key).value_or("");
+    return held.empty() ? Assign(content, section, key, value) : Status();
   });
+  if (!updated) return updated.Failure();
+  return held.empty() ? std::string(value) : held;
 }
 
 Status Profile::RemoveKey(std::string_view section, std::string_view key) const {
