@@ -1,0 +1,14 @@
+// Drawing a view of a scanned page into a window or onto paper.
+#pragma once
+
+#include "lib/picture/page_bitmap.h"
+#include "lib/picture/page_view.h"
+
+class QPainter;
+
+namespace vorn {
+
+// No black pixel of the view is lost, however small the target.
+void RenderPageView(QPainter& painter, const PageBitmap& page, const PageView& shown);
+
+}  // namespace vorn
