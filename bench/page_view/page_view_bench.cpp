@@ -1,0 +1,87 @@
+// Repainting a very large scanned page, and the memory that magnilens needs for it.
+#include <fstream>
+
+#include <QApplication>
+#include <QProcess>
+#include <QThread>
+
+#include "bench/ratio.h"
+#include "lib/ui/dib_image.h"
+#include "lib/ui/page_canvas.h"
+#include "lib/ui/qt_geometry.h"
+#include "tests/support/page_file.h"
+#include "tests/support/test_host.h"
+
+namespace vorn {
+namespace {
+
+constexpr Size kReferencePage{1728, 2376};
+constexpr int kEnlargement = 8;  // One bit of the reference page becomes one byte.
+constexpr Size kLargePage{kReferencePage.width * kEnlargement, kReferencePage.height* kEnlargement};
+constexpr double kMegabyte = 1 << 20;
+
+// The densest of the CCITT reference pages.
+std::string LargePageFile(const test::Scratch& scratch) {
+  const std::string pbm = scratch.Run("jbgtopbm /usr/share/jbigkit-testdata/ccitt4.jbg").output;
+  const size_t rowBytes = kReferencePage.width / 8;
+  const std::string bits = pbm.substr(pbm.size() - rowBytes * kReferencePage.height);
+  return test::PageFileOfRows(kLargePage, [&](int y, std::span<uint8_t> row) {
+    const char* source = &bits[y / kEnlargement * rowBytes];
+    for (size_t x = 0; x < row.size(); ++x) row[x] = (source[x / 8] << x % 8 & 0x80) != 0 ? 0xFF : 0;
+  });
+}
+
+std::string ProcessLine(const QProcess& process, std::string_view file, std::string_view start) {
+  std::ifstream lines(Format("/proc/%ld/%s", process.processId(), file));
+  std::string line;
+  while (std::getline(lines, line) && !line.starts_with(start)) continue;
+  return line.substr(start.size());
+}
+
+// The most that magnilens has held by the time it comes to rest.
+double PeakMegabytes(const test::TestHost& test, const QStringList& arguments) {
+  constexpr int kRestMilliseconds = 500;
+  qputenv("VORN_HOME", test.home.Path().c_str());
+  QProcess process;
+  process.start(QString::fromStdString(test::BuildFolder() / "bin/magnilens"), arguments);
+  process.waitForStarted();
+  for (std::string before, now = "?"; now != before; now = ProcessLine(process, "stat", "")) {
+    before = now;
+    QThread::msleep(kRestMilliseconds);
+  }
+  const double kilobytes = std::stod(ProcessLine(process, "status", "VmHWM:"));
+  process.kill();
+  process.waitForFinished();
+  return kilobytes * 1024 / kMegabyte;
+}
+
+void Run() {
+  test::TestHost test;
+  test.Write("large.g4", LargePageFile(test.home));
+  QWidget window;
+  PageCanvas canvas(&window, Qt::red, PageCanvas::MarginPress::Ignored);
+  canvas.resize(1600, 1000);
+  canvas.OpenPage(test.files, "large.g4");
+  canvas.FinishDecoding();
+
+  const QImage page = ViewOfPage(canvas.Page().Bitmap());
+  const QSize shown = ToQt(canvas.Shown().target).size();
+  bench::ReportRatio(
+      "Repaint 13,824 x 19,008 at 1,000 rows / QImage::scaled, smooth", [&] { canvas.RepaintNow(); },
+      [&] { benchmark::DoNotOptimize(page.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)); }, 0.01);
+
+  const double empty = PeakMegabytes(test, {});
+  const double loaded = PeakMegabytes(test, {"C:/large.g4"});
+  const double bitmap = static_cast<double>(page.sizeInBytes()) / kMegabyte;
+  bench::ReportFigure("MB that magnilens holds beyond an empty window and the 1-bit page", loaded - empty - bitmap, 32,
+                      Format("%d MB against %d MB", static_cast<int>(loaded), static_cast<int>(empty)));
+}
+
+}  // namespace
+}  // namespace vorn
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QApplication application(argc, argv);
+  vorn::Run();
+}

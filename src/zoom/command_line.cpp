@@ -1,0 +1,96 @@
+#include "zoom/command_line.h"
+
+#include <vector>
+
+#include "lib/text.h"
+#include "platform/dos/program_start.h"
+
+namespace vorn::zoom {
+namespace {
+
+constexpr int kAll = ViewRegion::kAll;
+constexpr int kHalf = kAll / 2;
+constexpr int kQuarter = kAll / 4;
+
+struct Preset {
+  std::string_view option;
+  int xOffset;
+  int yOffset;
+};
+constexpr Preset kPresets[] = {
+    {"-UL", 0, 0}, {"-LL", 0, kHalf}, {"-UR", kHalf, 0}, {"-LR", kHalf, kHalf}, {"-CTR", kQuarter, kQuarter},
+};
+
+struct Placement {
+  std::string_view option;
+  int ViewRegion::*value;
+};
+constexpr Placement kPlacements[] = {
+    {"-XOFF", &ViewRegion::xOffset},
+    {"-YOFF", &ViewRegion::yOffset},
+    {"-XLEN", &ViewRegion::xLength},
+    {"-YLEN", &ViewRegion::yLength},
+};
+
+// False when the stretch does not lie on the page. A length of 0 stands for the rest of it.
+bool CompleteStretch(int offset, int& length) {
+  if (offset < 0 || length < 0 || length > kAll - offset) return false;
+  if (length == 0) length = kAll - offset;
+  return true;
+}
+
+// Where a preset names no offset, that of an option before it holds, as far as the quarter stays on the page.
+int PresetOffset(int preset, int earlier) { return preset != 0 ? preset : std::clamp(earlier, 0, kHalf); }
+
+int Percent(int length, int percent) { return length * percent / kAll; }
+
+int EndOfStretch(int side, int offset, int length) {
+  return offset + length == kAll ? side : Percent(side, offset) + Percent(side, length);
+}
+
+}  // namespace
+
+Rect ViewRegion::OnPage(Size page) const {
+  return {Percent(page.width, xOffset), Percent(page.height, yOffset), EndOfStretch(page.width, xOffset, xLength),
+          EndOfStretch(page.height, yOffset, yLength)};
+}
+
+ZoomCommandLine ParseZoomCommandLine(std::string_view text) {
+  const std::vector<std::string> words = SplitCommandLine(text);
+  if (words.empty()) return {};
+  const std::string& file = words.front();
+
+  ViewRegion region;
+  bool placed = false;
+  for (size_t i = 1; i < words.size(); ++i) {
+    for (const Preset& preset : kPresets) {
+      if (!EqualNoCase(words[i], preset.option)) continue;
+      return {file, ViewRegion{PresetOffset(preset.xOffset, region.xOffset),
+                               PresetOffset(preset.yOffset, region.yOffset), kHalf, kHalf}};
+    }
+    // A value is itself tested against the options that come later in the table.
+    for (const Placement& placement : kPlacements) {
+      if (!EqualNoCase(words[i], placement.option) || i + 1 == words.size()) continue;
+      region.*placement.value = ParseDecimal(words[++i]);
+      placed = true;
+    }
+  }
+  if (!placed) return {file};
+  const bool valid = CompleteStretch(region.xOffset, region.xLength) && CompleteStretch(region.yOffset, region.yLength);
+  return {file, valid ? std::optional(region) : std::nullopt, valid};
+}
+
+std::string QuotePath(std::string_view path) {
+  return path.find(' ') == std::string_view::npos ? std::string(path) : '"' + std::string(path) + '"';
+}
+
+std::string CommandLineOfArguments(const FileSystem& files, std::string_view arguments) {
+  for (size_t end = 0; end < arguments.size();) {
+    end = std::min(arguments.find(' ', end + 1), arguments.size());
+    const std::string path = files.FromArgument(arguments.substr(0, end));
+    if (files.Exists(path)) return QuotePath(path) + std::string(arguments.substr(end));
+  }
+  return std::string(arguments);
+}
+
+}  // namespace vorn::zoom

@@ -1,0 +1,39 @@
+// The command line of magnilens, which is also the text of page links, picture hot spots and history entries.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lib/geometry.h"
+#include "platform/dos/file_system.h"
+
+namespace vorn::zoom {
+
+// The first view, in per cent of the page's width and height.
+struct ViewRegion {
+  static constexpr int kAll = 100;
+
+  int xOffset = 0;
+  int yOffset = 0;
+  int xLength = 0;
+  int yLength = 0;
+
+  Rect OnPage(Size page) const;
+  bool operator==(const ViewRegion&) const = default;
+};
+
+struct ZoomCommandLine {
+  std::string file;  // As it was written: the host tells names apart by their case.
+  std::optional<ViewRegion> region;
+  bool valid = true;  // Of an invalid line only the file counts.
+};
+
+ZoomCommandLine ParseZoomCommandLine(std::string_view text);
+
+// A path as the first word of a command line: in quotes if it holds a blank.
+std::string QuotePath(std::string_view path);
+// The command line for the program's arguments, of which the first may be a host path and hold blanks.
+std::string CommandLineOfArguments(const FileSystem& files, std::string_view arguments);
+
+}  // namespace vorn::zoom

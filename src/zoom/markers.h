@@ -1,0 +1,51 @@
+// The rectangles that a reader draws on the page of a picture file, their file, and the registry that names it.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lib/host.h"
+#include "lib/picture/page_view.h"
+
+namespace vorn::zoom {
+
+constexpr std::string_view kMarkerWarning = "Marker Warning";
+
+// Finds or assigns the picture file's key in the registry, and gives the path of the marker file of that name.
+Result<std::string> LocateMarkerFile(const Host& host, std::string_view pictureFilePath);
+
+// Every change is saved at once, and whatever is refused or fails is reported.
+class MarkerList {
+ public:
+  static constexpr size_t kMostMarkers = 15;
+
+  // Reads the markers of the picture file.
+  MarkerList(Host& host, std::string_view pictureFilePath);
+
+  // In page pixels.
+  std::span<const Rect> All() const { return markers_; }
+  // The first that holds the window point.
+  std::optional<size_t> HitTestMarker(const PageView& shown, Point point) const;
+
+  bool CheckRoomForMarker() const;
+  void Add(const Rect& marker);
+  void Delete(size_t index);
+  void RemoveAll();
+  // Tries once more to save a change that could not be saved.
+  void Flush();
+
+ private:
+  void ReadMarkerFile();
+  Status WriteMarkerFile() const;
+  void Save();
+
+  Host& host_;
+  Result<std::string> path_;
+  std::vector<Rect> markers_;
+  bool unsaved_ = false;
+};
+
+}  // namespace vorn::zoom

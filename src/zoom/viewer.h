@@ -1,0 +1,74 @@
+// What magnilens knows without its windows: the open picture, the way to the next one, and the way back.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lib/picture/picture_file.h"
+#include "zoom/command_line.h"
+#include "zoom/markers.h"
+
+namespace vorn::zoom {
+
+struct ZoomHistoryEntry {
+  std::string title;
+  std::string commandLine;
+};
+
+// What the viewer asks of its main window.
+class ViewerWindow {
+ public:
+  virtual ~ViewerWindow() = default;
+  // An empty name empties the window.
+  virtual void ShowPicture(std::string_view name, const std::optional<ViewRegion>& region) = 0;
+  virtual void Exit() = 0;
+};
+
+class Viewer {
+ public:
+  static constexpr size_t kMostHistoryEntries = 128;
+
+  Viewer(Host& host, ViewerWindow& window) : host_(host), window_(window) {}
+
+  // Every picture is opened through this.
+  void OpenZoomCommandLine(std::string text);
+
+  bool IsPictureFileLoaded() const { return markers_.has_value(); }
+  // Empty for a plain page image.
+  const PictureFile& Picture() const { return picture_; }
+  // Null for a plain page image.
+  MarkerList* Markers() { return markers_ ? &*markers_ : nullptr; }
+
+  void NextPage();
+  void PreviousPage();
+  // Takes a copy, because the action may replace the table that the hot spot lies in.
+  void ActivateZoomHotSpot(PictureHotSpot hotSpot);
+  void ShowHelp();
+  void Exit();
+
+  // The oldest entry comes first.
+  const std::vector<ZoomHistoryEntry>& ZoomHistory() const { return history_; }
+  void Back();
+  // Also removes the entry and all newer ones.
+  void GoBackTo(size_t entry);
+  void GoTo(size_t entry) { OpenZoomCommandLine(history_.at(entry).commandLine); }
+  void ClearHistory() { history_.clear(); }
+
+ private:
+  std::string LoadPictureFile(std::string_view path);
+  void PushZoomHistory();
+  void Follow(const std::string& text);
+  void TurnPage(const std::string& text, std::string_view whenMissing);
+  void ShowFrame(std::string_view reference);
+
+  Host& host_;
+  ViewerWindow& window_;
+  std::string currentCommandLine_;
+  PictureFile picture_;
+  std::optional<MarkerList> markers_;
+  std::vector<ZoomHistoryEntry> history_;
+};
+
+}  // namespace vorn::zoom

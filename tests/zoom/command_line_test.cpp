@@ -1,0 +1,48 @@
+#include "zoom/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/test_host.h"
+
+namespace vorn::zoom {
+namespace {
+
+TEST(ZoomCommandLine, OptionsPlaceTheFirstView) {
+  const struct {
+    std::string options;
+    std::optional<ViewRegion> region;
+    bool valid = true;
+  } cases[] = {
+      {"stray -XOFF", std::nullopt},
+      {"-ur -XOFF 10", ViewRegion{50, 0, 50, 50}},
+      {"-XOFF 10 -LL", ViewRegion{10, 50, 50, 50}},
+      {"-XOFF 90 -UL", ViewRegion{50, 0, 50, 50}},
+      {"-CTR", ViewRegion{25, 25, 50, 50}},
+      {"-xoff 30", ViewRegion{30, 0, 70, 100}},
+      {"-XOFF -YOFF 20", ViewRegion{0, 20, 100, 80}},
+      {"-YLEN -XOFF 20", ViewRegion{0, 0, 100, 100}},
+      {"-XOFF 60 -XLEN 50", std::nullopt, false},
+      {"-YOFF -1", std::nullopt, false},
+      {"-YOFF 2147483647 -YLEN 2147483647", std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    const ZoomCommandLine line = ParseZoomCommandLine("  Page.g4  " + c.options);
+    EXPECT_EQ(line.file, "Page.g4");
+    EXPECT_EQ(line.region, c.region) << c.options;
+    EXPECT_EQ(line.valid, c.valid) << c.options;
+  }
+  EXPECT_EQ((ViewRegion{33, 33, 67, 33}.OnPage({1999, 1999})), (Rect{659, 659, 1999, 1318}));
+}
+
+TEST(ZoomCommandLine, TheFirstArgumentMayBeAHostPathWithBlanks) {
+  test::TestHost test;
+  test.Write("my scans/a.g4", "");
+  const std::string hostPath = *test.files.ToHost("my scans/a.g4");
+  const ZoomCommandLine line = ParseZoomCommandLine(CommandLineOfArguments(test.files, hostPath + " -LR"));
+  EXPECT_EQ(line.file, "C:/my scans/a.g4");
+  EXPECT_TRUE(line.region);
+  EXPECT_EQ(CommandLineOfArguments(test.files, "absent.g4 -LR"), "absent.g4 -LR");
+}
+
+}  // namespace
+}  // namespace vorn::zoom

@@ -1,0 +1,79 @@
+#include "zoom/markers.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/support/test_host.h"
+
+namespace vorn::zoom {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Markers : public testing::Test, public test::TestHost {
+ protected:
+  Markers() { Write(kRegistry, ""); }
+
+  static constexpr std::string_view kRegistry = "C:/VORN/etc/vorn.ini";
+  static constexpr std::string_view kFirstFile = "C:/VORN/etc/MKR0000";
+};
+
+TEST_F(Markers, EachPictureFileHasItsKeyAndItsFileForAsLongAsItHasMarkers) {
+  const std::string longName = "C:/" + std::string(80, 'x') + ".pic";
+  MarkerList(host, "Docs\\A.PIC").Add({1, -2, 0x304, 70000});
+  MarkerList(host, longName).Add({});
+  EXPECT_EQ(Read(kFirstFile), "MKR1\x01\0\xFE\xFF\x04\x03\xFF\x7F"s);
+  EXPECT_EQ(MarkerList(host, longName).All().size(), 1U);
+
+  MarkerList again(host, "c:/docs/a.pic");
+  EXPECT_THAT(again.All(), ElementsAre(Rect{1, -2, 0x304, 32767}));
+  again.Delete(0);
+  EXPECT_FALSE(files.Exists(kFirstFile));
+  EXPECT_EQ(Read(kRegistry), "[Markers]\r\nMKR0000=c:/docs/a.pic\r\nMKR0001=c" + longName.substr(1) + "\r\n");
+  EXPECT_THAT(boxes.Take(), ElementsAre());
+}
+
+TEST_F(Markers, AFileThatWasNotChangedStaysAsItIs) {
+  const std::pair<std::string, size_t> cases[] = {{"MKR1" + std::string(20 * 8, '\1'), 15},
+                                                  {"MKR1" + std::string(12, '\1'), 1},
+                                                  {"MKR2" + std::string(8, '\1'), 0}};
+  for (const auto& [bytes, count] : cases) {
+    Write(kFirstFile, bytes);
+    MarkerList markers(host, "a.pic");
+    EXPECT_EQ(markers.All().size(), count);
+    markers.Flush();
+    EXPECT_EQ(Read(kFirstFile), bytes);
+  }
+}
+
+TEST_F(Markers, ASixteenthMarkerAndAFullRegistryAreRefused) {
+  MarkerList markers(host, "a.pic");
+  for (int i = 0; i < 16; ++i) markers.Add({i, i, i, i});
+  EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("at most 15")));
+  EXPECT_EQ(Read(kFirstFile).size(), 4U + 15 * 8);
+
+  std::string registry = "[Markers]\n";
+  for (int key = 0; key < 1000; ++key) registry += Format("MKR%04d=c:/%d.pic\n", key, key);
+  Write(kRegistry, registry);
+  MarkerList homeless(host, "a.pic");
+  homeless.Add({});
+  EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("is full")));
+  EXPECT_TRUE(homeless.All().empty());
+  EXPECT_EQ(Read(kRegistry), registry);
+}
+
+TEST_F(Markers, AFailedSaveIsReportedAndTriedAgain) {
+  MarkerList markers(host, "a.pic");
+  {
+    const test::FullDisk full;
+    markers.Add({1, 2, 3, 4});
+    MarkerList(host, "unregistered.pic").Add({});
+  }
+  EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("cannot be saved"), HasSubstr("vorn.ini cannot be written")));
+  markers.Flush();
+  EXPECT_EQ(Read(kFirstFile), "MKR1\1\0\2\0\3\0\4\0"s);
+}
+
+}  // namespace
+}  // namespace vorn::zoom

@@ -1,0 +1,67 @@
+#include "zoom/printing.h"
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "lib/picture/page_view.h"
+#include "tests/support/gui_test.h"
+#include "tests/support/page_file.h"
+#include "tests/support/test_host.h"
+
+namespace vorn::zoom {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Printing : public testing::Test, public test::TestHost {
+ protected:
+  static PageBitmap Page(Size size, const std::vector<Rect>& blackAreas = {}) {
+    const std::string file = test::PageFile(size, blackAreas);
+    return *DecodePage(*ReadG4Header(file, PictureKind::G4Own));
+  }
+
+  // True when there is a printout.
+  bool Print(const PageBitmap& page, const Rect& view, const HostPath& name = "out.pdf") {
+    PrintJob job(QString::fromStdString(home.Path() / name));
+    PrintPageView(nullptr, boxes, job, {page, view, "", QDateTime({1999, 3, 7}, {14, 25})});
+    return std::filesystem::exists(home.Path() / name);
+  }
+};
+
+TEST_F(Printing, EveryThinLineReachesThePaperUnderTheHeader) {
+  const Size size{6000, 9001};
+  std::vector<Rect> lines;
+  for (int y = 0; y < size.height; y += 100) lines.push_back({0, y, size.width, y + 1});
+  ASSERT_TRUE(Print(Page(size, lines), WholePage(size)));
+  EXPECT_THAT(home.Run("pdftotext out.pdf -").output,
+              HasSubstr("MAGNILENS PRINT (3-7-1999 -- 14:25)\nImage Title: (NONE)"));
+
+  ASSERT_EQ(home.Run("pdftoppm -r 300 -gray -singlefile out.pdf sheet").status, 0);
+  const QImage sheet(QString::fromStdString(home.Path() / "sheet.pgm"));
+  const auto isDark = [&](int y) { return qGray(sheet.pixel(sheet.width() * 2 / 3, y)) < 200; };
+  std::vector<int> tops;
+  for (int y = 1; y < sheet.height(); ++y) {
+    if (isDark(y) && !isDark(y - 1)) tops.push_back(y);
+  }
+  ASSERT_EQ(tops.size(), lines.size());
+  constexpr int kMargin = 120;
+  EXPECT_NEAR(tops.front(), kMargin + 200, 3);
+}
+
+TEST_F(Printing, ARefusedCancelledOrFailedPrintLeavesNothing) {
+  const PageBitmap page = Page({16, 16});
+  EXPECT_FALSE(Print(page, {0, 0, 15, 15}));
+  EXPECT_FALSE(Print(page, WholePage(page.size), "absent/out.pdf"));
+  EXPECT_THAT(boxes.Take(), ElementsAre("Zoom area is too small", "Cannot write to printer"));
+
+  QTimer::singleShot(0, [] { test::Press(*QApplication::activeModalWidget(), 5053); });
+  EXPECT_FALSE(Print(page, WholePage(page.size)));
+  EXPECT_TRUE(Print(page, WholePage(page.size)));
+  EXPECT_THAT(boxes.Take(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace vorn::zoom
