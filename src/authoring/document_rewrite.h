@@ -1,0 +1,42 @@
+// The one way to change a document: back it up once, replace its file in one step, delete its index and reopen it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "reader/document/viewing.h"
+
+namespace vorn::authoring {
+
+// The FILE tag, or the FRAME tag of the current frame.
+enum class TagLevel { File, Frame };
+
+// Needs an open document. A change that returns false has been reported or declined and has altered nothing, so the
+// caller keeps what the author entered on the screen. After one that returns true the document has been reopened:
+// offsets and references into the old one are void.
+class DocumentRewrite {
+ public:
+  DocumentRewrite(Host& host, reader::Viewing& viewing) : host_(host), viewing_(viewing) {}
+
+  // Puts the text in the place of the bytes [from, to) of the document and reopens at the current frame.
+  bool Splice(size_t from, size_t to, std::string_view text);
+  // The same, reopening at that frame, or at the last when there are fewer.
+  bool Splice(size_t from, size_t to, std::string_view text, int frameNumber);
+  // Replaces the start tag by "<FILE" or "<FRAME", the attributes with their leading white space, and ">".
+  bool RewriteTagAttributes(TagLevel level, std::string_view attributes);
+
+  // A backup holds the document as it was when it was opened or last saved.
+  bool DocumentModified() const { return documentModified_; }
+  bool BackUpOnce();
+
+ private:
+  bool MayOverwrite();
+  bool BackupDocument();
+  bool Write(const std::string& path, std::string_view bytes);
+
+  Host& host_;
+  reader::Viewing& viewing_;
+  bool documentModified_ = false;
+};
+
+}  // namespace vorn::authoring
