@@ -84,18 +84,5 @@ constexpr RunCodes RunCodesOf(G4Color color) {
   return codes;
 }
 
-// A line is held as its changing elements: -1, the columns at which the colour changes, then the width three times.
-// Odd entries start black runs, even ones white runs.
-constexpr int kLineEndEntries = 3;
-
-// Moves an index that already has the right colour on to b1, the first such change to the right of a0.
-inline const int* SkipToB1(const int* b, int a0) {
-  while (*b <= a0) b += 2;
-  return b;
-}
-
-// After vertical mode b1 is of the other colour: one of the old b1's neighbours, or a change beyond them.
-inline const int* NeighbourOfB1(const int* b, int a0) { return b[-1] > a0 ? b - 1 : b + 1; }
-
 }  // namespace g4
 }  // namespace vorn

@@ -10,8 +10,6 @@ namespace {
 // Beside the vertical offsets -3 to 3.
 enum Mode : int16_t { PassMode = 4, HorizontalMode = 5, NoMode = 6 };
 constexpr int kNoRun = -1;
-// Runs of no pixels let a line have more changes than columns. A few are common; endless ones are damage.
-constexpr size_t kSpareChanges = 24;
 
 struct Entry {
   int16_t value;
@@ -113,20 +111,21 @@ G4Result WhyStopped(BitReader in, bool atLineStart) {
 G4Decoder::G4Decoder(std::string_view stream, int width)
     : stream_(stream),
       width_(width),
-      referenceLine_(1 + width + kSpareChanges + g4::kLineEndEntries, -1),
+      referenceLine_(WhiteLine(width)),
       codingLine_(referenceLine_),
       flips_(width / kWordBits + 1) {}
 
 // Clause 2.2.3. The state is held in local variables, which the compiler can keep in registers.
 G4Result G4Decoder::DecodeLine() {
-  std::fill_n(&codingLine_[1 + changes_], g4::kLineEndEntries, width_);
+  std::fill_n(&codingLine_[1 + changes_], kLineEndEntries, width_);
   std::swap(referenceLine_, codingLine_);
 
   BitReader in(stream_, bitPosition_);
   const int width = width_;
   const int* b1 = &referenceLine_[1];
   int* const changes = &codingLine_[1];
-  const size_t mostChanges = width + kSpareChanges - 2;
+  // Runs of no pixels could go on for ever. There must be room for the two changes of one more step.
+  const size_t mostChanges = codingLine_.size() - 1 - kLineEndEntries - 2;
   size_t count = 0;  // Odd while the colour is black.
   int a0 = 0;
 
@@ -139,7 +138,7 @@ G4Result G4Decoder::DecodeLine() {
     const int mode = in.Read(kModeTable);
     if (mode <= g4::kMostVerticalOffset) {
       if (!endRunAt(*b1 + mode)) break;
-      b1 = g4::NeighbourOfB1(b1, a0);
+      b1 = NeighbourOfB1(b1, a0);
     } else if (mode == HorizontalMode) {
       if (!endRunAt(a0 + ReadRun(in, kRunTables[count % 2], width))) break;
       if (!endRunAt(a0 + ReadRun(in, kRunTables[count % 2], width))) break;
@@ -149,7 +148,7 @@ G4Result G4Decoder::DecodeLine() {
       break;
     }
     if (a0 == width) break;
-    b1 = g4::SkipToB1(b1, a0);
+    b1 = FindB1(b1, a0);
   }
 
   const bool atLineStart = in.Position() == bitPosition_;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/picture/changing_elements.h"
 #include "lib/picture/g4_codes.h"
 
 namespace vorn {
@@ -33,8 +34,8 @@ class G4Decoder {
   std::string_view stream_;
   size_t bitPosition_ = 0;
   int width_;
-  std::vector<int> referenceLine_;
-  std::vector<int> codingLine_;
+  ChangingElements referenceLine_;
+  ChangingElements codingLine_;
   size_t changes_ = 0;  // In the coding line.
   int reached_ = 0;     // The column up to which the coding line is known.
   std::vector<uint64_t> flips_;

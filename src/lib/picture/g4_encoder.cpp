@@ -1,6 +1,6 @@
 #include "lib/picture/g4_encoder.h"
 
-#include <algorithm>
+#include <cstdlib>
 
 #include "lib/picture/big_endian_word.h"
 #include "lib/picture/g4_codes.h"
@@ -46,50 +46,25 @@ class BitWriter {
 }  // namespace
 
 G4Encoder::G4Encoder(int width)
-    : width_(width),
-      referenceLine_(1 + width + kWordBits + g4::kLineEndEntries, width),
-      coded_(width * kMostBytesPerPixel + kSpareBytes, '\0') {
-  referenceLine_[0] = -1;
-  codingLine_ = referenceLine_;
-}
-
-void G4Encoder::LoadRowElements(std::span<const uint8_t> row) {
-  int* next = &codingLine_[1];
-  uint64_t pixelBefore = 0;
-  const auto addChanges = [&](uint64_t pixels, size_t byte) {
-    uint64_t changes = pixels ^ (pixels >> 1 | pixelBefore << (kWordBits - 1));
-    pixelBefore = pixels;
-    while (changes != 0) {
-      const int bit = std::countl_zero(changes);
-      *next++ = static_cast<int>(byte * 8) + bit;
-      changes ^= uint64_t{1} << (kWordBits - 1 - bit);
-    }
-  };
-
-  const size_t bytes = (width_ + 7) / 8;
-  size_t byte = 0;
-  for (; byte + kWordBytes <= bytes; byte += kWordBytes) addChanges(LoadWord(&row[byte]), byte);
-  if (byte < bytes) addChanges(LoadWord(&row[byte], bytes - byte), byte);
-  while (next[-1] >= width_) --next;
-  std::fill_n(next, g4::kLineEndEntries, width_);
-}
+    : width_(width), referenceLine_(WhiteLine(width)), codingLine_(referenceLine_),
+      coded_(width * kMostBytesPerPixel + kSpareBytes, '\0') {}
 
 // Clause 2.2.3 and the flow diagram of figure 7/T.6.
 std::string_view G4Encoder::EncodeG4Line(std::span<const uint8_t> row) {
-  LoadRowElements(row);
+  LoadRowElements(row, width_, codingLine_);
   BitWriter out(coded_, pending_);
   const int width = width_;
   const int* const firstChange = &codingLine_[1];
   const int* a1 = firstChange;
   const int* b1 = &referenceLine_[1];
-  for (int a0 = 0;; b1 = g4::SkipToB1(b1, a0)) {
+  for (int a0 = 0;; b1 = FindB1(b1, a0)) {
     if (b1[1] < *a1) {
       out.PutCode(g4::kPass);
       a0 = b1[1];
     } else if (const int offset = *a1 - *b1; std::abs(offset) <= g4::kMostVerticalOffset) {
       out.PutCode(g4::kVertical[offset + g4::kMostVerticalOffset]);
       a0 = *a1++;
-      b1 = g4::NeighbourOfB1(b1, a0);
+      b1 = NeighbourOfB1(b1, a0);
     } else {
       const auto color = (a1 - firstChange) & 1;
       out.PutCode(g4::kHorizontal);

@@ -5,7 +5,8 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "lib/picture/changing_elements.h"
 
 namespace vorn {
 
@@ -27,11 +28,9 @@ class G4Encoder {
   };
 
  private:
-  void LoadRowElements(std::span<const uint8_t> row);
-
   int width_;
-  std::vector<int> referenceLine_;
-  std::vector<int> codingLine_;
+  ChangingElements referenceLine_;
+  ChangingElements codingLine_;
   PendingBits pending_;
   std::string coded_;
 };

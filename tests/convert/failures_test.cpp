@@ -1,0 +1,162 @@
+#include "lib/picture/image_headers.h"
+#include "lib/picture/pcx_format.h"
+#include "tests/convert/converter_test.h"
+
+namespace vorn::test {
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+using Failures = ConverterTest;
+
+std::string PcxFile(const PcxHeader& header, std::string_view data = "") {
+  ByteWriter out;
+  header.Write(out);
+  return out.Take() + std::string(data);
+}
+
+std::string Raster(Size size) { return OwnHeader(kConverterBitmap, size); }
+
+struct Converter {
+  std::string name;
+  std::string soundInput;  // Its output is longer than 4 KB.
+  int noInputStatus;
+  int noOutputStatus;
+};
+
+std::vector<Converter> Converters() {
+  const Bilevel picture = Bilevel::Random({576, 720}, 20);
+  std::string macPaint(512, '\0');
+  for (int row = 0; row < 720; ++row) macPaint += "\xB9x";
+  return {{"calspack", picture.RasterFile(), 1, 1},
+          {"faxpack", picture.RasterFile(), 1, 1},
+          {"faxunpack", CalsHeader(picture.size) + picture.LibtiffStream(), 1, 1},
+          {"pcxexport", picture.RasterFile(), 3, 4},
+          {"pcximport", PcxFile({.max = {575, 719}, .bytesPerLine = 72}, std::string(72 * 720, 'x')), 3, 4},
+          {"pntgimport", macPaint, 3, 4},
+          {"resimport", ResFile(720, picture.rows), 1, 1},
+          {"dibexport", picture.RasterFile(), 3, 4},
+          {"sheetshift", "STY2\x20\0"s + std::string(32 * 200, 'x'), 2, 2}};
+}
+
+TEST_F(Failures, EveryConverterChecksItsCommandLine) {
+  folder.Run("touch in; ln -s in soft; ln in hard");
+  for (const auto& [name, input, noInputStatus, noOutputStatus] : Converters()) {
+    SCOPED_TRACE(name);
+    folder.Write("in", input);
+    const auto expectRefusal = [&, name = name](const std::string& arguments, int status, const std::string& text) {
+      const ConverterRun run = Run(name + " " + arguments);
+      EXPECT_EQ(run.status, status) << arguments;
+      EXPECT_THAT(run.output + run.errors, HasSubstr(text));
+    };
+    for (const char* arguments : {"", "in", "in out more"}) expectRefusal(arguments, 1, "Usage: " + name);
+    for (const char* arguments : {"in in", "in ./in", "soft in", "in hard"}) expectRefusal(arguments, 2, " be different");
+    expectRefusal("none out", noInputStatus, " input");
+    expectRefusal("in none/out", noOutputStatus, " output");
+    EXPECT_TRUE(folder.Read("in") == input);
+    EXPECT_EQ(folder.Run("ls -A").output, "errors\nhard\nin\nsoft\n");
+  }
+}
+
+TEST_F(Failures, ARefusedInputLeavesTheOutputAlone) {
+  const std::string viewerForm = OwnHeader(kViewerIdentification, {8, 1});
+  const std::string foreign = "in is not a legitimate image file\n";
+  const std::string oddWidth = "ERROR: the pixels per line must be divisible by 8.\n";
+  const std::string cutHeader = "Error reading compressed file's header section.\n";
+  const std::string uncool = "Uncool percentage, range is 0.001 < R < 1.0\n";
+  const struct {
+    std::string command;
+    std::string input;
+    int status;
+    std::string errors;  // Its start.
+    std::string output;  // Its end.
+  } cases[] = {
+      {"calspack in out", "", 1, "Error reading bitmap file's header section.\n\nFATAL ERROR!! Press return..."},
+      {"calspack in out", viewerForm, 1, foreign},
+      {"calspack in out", Raster({8, 65537}), 1, "in: 8 pixels per line and 65537 lines are out of range"},
+      {"faxpack in out", "", 1, cutHeader + "\nFATAL"},
+      {"faxpack in out", Raster({2550, 1}), 1, "", "\n" + oddWidth},
+      {"faxpack in out", Raster({8, 1}).replace(53, 11, " 4294967304"), 1, "", oddWidth},
+      {"faxunpack in out", viewerForm, 2, "", foreign},
+      {"faxunpack in out", CalsHeader({8, 1}, 100), 2, "", foreign},
+      {"faxunpack in out", CalsHeader({8, 1}).substr(0, 300), 7, "", "\nError reading input file header (read 44 bytes)\n"},
+      {"faxunpack in out", CalsHeader({-8, 1}), 8, "in: -8 pixels"},
+      {"faxunpack in out", CalsHeader({32760, 1}), 8, "in: 32768 pixels"},
+      {"pcxexport in out -x 0.5", Raster({8, 1}), 4, "", "Unrecognized option: '-x'\n"},
+      {"pcxexport in out -r 0.0005", Raster({8, 1}), 5, "", uncool},
+      {"pcxexport in out -r nan", Raster({8, 1}), 5, "", uncool},
+      {"pcxexport in out -r 0.1", Raster({8, 100}), 8, "in: the output would have 0 pixels"},
+      {"pcxexport in out", "", 5, "", cutHeader},
+      {"pcxexport in out", viewerForm, 6, "", foreign},
+      {"dibexport in out", Raster({2550, 1}), 7, oddWidth},
+      {"dibexport in out", Raster({8, 0}), 8, "in: 8 pixels per line and 0 lines"},
+      {"pcximport in out", Raster({8, 1}) + std::string(100, 'x'), 8, "in: not a PC Paintbrush file\n"},
+      {"pcximport in out", PcxFile({.planes = 4, .bytesPerLine = 1}), 8, "in: not a picture of two colors"},
+      {"pcximport in out", PcxFile({.bytesPerLine = 5000}), 8, "in: 40000 pixels"},
+      {"pntgimport in out", "short", 8, "in: not a MacPaint file\n"},
+      {"resimport in out", " " + ResFile(1, "a"), 8, "in: not a Xerox RES file\n"},
+      {"resimport in out", ResFile(1, "a").replace(40, 2, "\xA0\x67"), 8, "in: the file has its END before the picture\n"},
+      {"resimport in out", ResFile(1, "a").substr(0, 60), 8, "in: the file ends before the picture\n"},
+      {"resimport in out", ResFile(0, "a"), 8, "in: 0 pixels per line and 0 lines"},
+      {"sheetshift in out", "STY1", 3, "Unrecognized input file type\n"},
+      {"sheetshift in out", "STY2\5\0"s + std::string(1200, 'x'), 3, "fsize=1206  calc'ed=1006\n", "Number of tags: 5\n"},
+  };
+  folder.Write("out", "old");
+  for (const auto& refusal : cases) {
+    SCOPED_TRACE(refusal.command + ", case " + std::to_string(&refusal - cases));
+    folder.Write("in", refusal.input);
+    const ConverterRun run = Run(refusal.command);
+    EXPECT_EQ(run.status, refusal.status);
+    EXPECT_THAT(run.errors, StartsWith(refusal.errors));
+    EXPECT_THAT(run.output, testing::EndsWith(refusal.output));
+    EXPECT_EQ(Output(), "old");
+    EXPECT_EQ(folder.Run("ls -A").output, "errors\nin\nout\n");
+  }
+}
+
+void ExpectFailureInOneLine(const ConverterRun& run) {
+  EXPECT_GT(run.status, 0);
+  EXPECT_LE(run.status, 8);
+  EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1) << run.errors;
+  EXPECT_THAT(run.output, Not(HasSubstr("Done")));
+}
+
+TEST_F(Failures, InputThatEndsEarlyFailsAndKeepsTheRowsConverted) {
+  for (const Converter& converter : Converters()) {
+    if (converter.name == "sheetshift") continue;  // It checks the size before it converts.
+    SCOPED_TRACE(converter.name);
+    ASSERT_EQ(Convert(converter.name, converter.soundInput).status, 0);
+    const size_t wholeSize = Output().size();
+    ExpectFailureInOneLine(Convert(converter.name, converter.soundInput.substr(0, converter.soundInput.size() - 100)));
+    EXPECT_LT(Output().size(), wholeSize);
+    EXPECT_GT(Output().size(), wholeSize * 9 / 10);
+  }
+}
+
+TEST_F(Failures, AFailedWriteIsReported) {
+  for (const Converter& converter : Converters()) {
+    SCOPED_TRACE(converter.name);
+    folder.Write("in", converter.soundInput);
+    const ConverterRun run = Run("prlimit --fsize=4096 " + converter.name + " in out");
+    ExpectFailureInOneLine(run);
+    EXPECT_THAT(run.errors, StartsWith("out: cannot be written"));
+    EXPECT_EQ(folder.Run("ls -A").output, "errors\nin\nout\n");
+  }
+}
+
+// `script` gives the converter a terminal.
+TEST_F(Failures, OnlyATerminalIsClearedAndAskedForAKey) {
+  const auto onTerminal = [&](const std::string& keys, const std::string& command) {
+    return folder.Run(Format("(%s) | script -qec '%s' /dev/null", keys, command));
+  };
+  folder.Write("in", Bilevel::White({8, 1}).RasterFile());
+  EXPECT_THAT(onTerminal("true", "pcxexport in out").output, testing::AllOf(HasSubstr("\x1B[2J\x1B[1;1HVORN"), HasSubstr("\x1B[12;1HInput")));
+
+  const CommandResult waited = onTerminal("sleep 0.5; touch pressed; printf k", "pcximport; ls pressed");
+  EXPECT_EQ(waited.status, 0) << waited.output;
+}
+
+}  // namespace
+}  // namespace vorn::test
