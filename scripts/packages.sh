@@ -11,7 +11,7 @@ suite_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth openbox xdotool xclip dbus-daemon libglib2.0-bin poppler-utils
-  libtiff-tools netpbm mscompress plotutils jbigkit-testdata jbigkit-bin libxml2-utils
+  libtiff-tools netpbm mscompress plotutils jbigkit-testdata jbigkit-bin libxml2-utils time
 )
 
 # install_packages <package>...: installs those that are missing.

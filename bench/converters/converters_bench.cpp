@@ -37,7 +37,8 @@ int main() {
 
   const auto compare = [&](const std::string& name, const std::string& files, const std::string& tiffcp) {
     const std::string ours = name + " " + files + " > /dev/null";
-    bench::ReportRatio(name + " / " + tiffcp, [&] { run(ours); }, [&] { run(tiffcp); }, 0.5);
+    bench::ReportRatio(
+        name + " / " + tiffcp, [&] { run(ours); }, [&] { run(tiffcp); }, 0.5);
     run("env time -f %M -o kilobytes " + ours);
     bench::ReportFigure(name + ", peak memory", std::stod(folder.Read("kilobytes")) / 1024, 16, "MB");
   };

@@ -27,10 +27,22 @@ constexpr Refusal kCutRow{"Error reading bitmap file (%d)\n", kFailureStatus};
 constexpr double kLeastFactor = 0.001;
 constexpr int kProgressRow = 12;
 constexpr std::array<DibColor, 16> kPalette = {{
-    {0, 0, 0},     {255, 255, 255}, {0, 170, 0},    {0, 170, 170},  //
-    {170, 0, 0},   {170, 0, 170},   {170, 170, 0},  {170, 170, 170},
-    {85, 85, 85},  {85, 85, 255},   {85, 255, 85},  {85, 255, 255},
-    {255, 85, 85}, {255, 85, 255},  {255, 255, 85}, {255, 255, 255},
+    {0, 0, 0},
+    {255, 255, 255},
+    {0, 170, 0},
+    {0, 170, 170},  //
+    {170, 0, 0},
+    {170, 0, 170},
+    {170, 170, 0},
+    {170, 170, 170},
+    {85, 85, 85},
+    {85, 85, 255},
+    {85, 255, 85},
+    {85, 255, 255},
+    {255, 85, 85},
+    {255, 85, 255},
+    {255, 255, 85},
+    {255, 255, 255},
 }};
 
 struct OutputGeometry {
@@ -94,7 +106,8 @@ std::string CodedLine(std::span<const uint8_t> row) {
   return out.Take();
 }
 
-void WritePcxImage(Conversion& run, RasterReader& raster, const OutputGeometry& geometry, std::optional<double> factor) {
+void WritePcxImage(Conversion& run, RasterReader& raster, const OutputGeometry& geometry,
+                   std::optional<double> factor) {
   run.Write(HeaderBytes(geometry));
   std::optional<RowReducer> reducer;
   if (factor) reducer.emplace(raster.Extent().width, *factor, geometry.rowBytes);
@@ -120,7 +133,8 @@ void PcxExport(Conversion& run) {
   RasterReader raster(run, ExportRefusals(Stream::Output));
   const OutputGeometry geometry = GeometryFor(raster.Extent(), factor);
   if (!IsPictureSize(geometry.Padded())) {
-    run.Fail(Format("the output would have %d pixels per line and %d lines", geometry.Padded().width, geometry.size.height));
+    run.Fail(
+        Format("the output would have %d pixels per line and %d lines", geometry.Padded().width, geometry.size.height));
   }
   ShowSizes(run, raster.Extent(), geometry.size);
   WritePcxImage(run, raster, geometry, factor);

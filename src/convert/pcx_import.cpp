@@ -26,7 +26,8 @@ PcxHeader ReadPcxHeader(const Conversion& run, ByteReader& in) {
 }
 
 // In a PCX file 1 is white.
-void DecodePcxRows(const Conversion& run, const PcxHeader& pcx, std::string_view data, int rowBytes, RasterWriter& raster) {
+void DecodePcxRows(const Conversion& run, const PcxHeader& pcx, std::string_view data, int rowBytes,
+                   RasterWriter& raster) {
   PcxRunDecoder runs(data);
   std::vector<uint8_t> row(rowBytes, kPadByte);
   const std::span<uint8_t> line = std::span(row).first(pcx.bytesPerLine);

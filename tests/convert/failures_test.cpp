@@ -52,7 +52,8 @@ TEST_F(Failures, EveryConverterChecksItsCommandLine) {
       EXPECT_THAT(run.output + run.errors, HasSubstr(text));
     };
     for (const char* arguments : {"", "in", "in out more"}) expectRefusal(arguments, 1, "Usage: " + name);
-    for (const char* arguments : {"in in", "in ./in", "soft in", "in hard"}) expectRefusal(arguments, 2, " be different");
+    for (const char* arguments : {"in in", "in ./in", "soft in", "in hard"})
+      expectRefusal(arguments, 2, " be different");
     expectRefusal("none out", noInputStatus, " input");
     expectRefusal("in none/out", noOutputStatus, " output");
     EXPECT_TRUE(folder.Read("in") == input);
@@ -81,7 +82,8 @@ TEST_F(Failures, ARefusedInputLeavesTheOutputAlone) {
       {"faxpack in out", Raster({8, 1}).replace(53, 11, " 4294967304"), 1, "", oddWidth},
       {"faxunpack in out", viewerForm, 2, "", foreign},
       {"faxunpack in out", CalsHeader({8, 1}, 100), 2, "", foreign},
-      {"faxunpack in out", CalsHeader({8, 1}).substr(0, 300), 7, "", "\nError reading input file header (read 44 bytes)\n"},
+      {"faxunpack in out", CalsHeader({8, 1}).substr(0, 300), 7, "",
+       "\nError reading input file header (read 44 bytes)\n"},
       {"faxunpack in out", CalsHeader({-8, 1}), 8, "in: -8 pixels"},
       {"faxunpack in out", CalsHeader({32760, 1}), 8, "in: 32768 pixels"},
       {"pcxexport in out -x 0.5", Raster({8, 1}), 4, "", "Unrecognized option: '-x'\n"},
@@ -97,11 +99,13 @@ TEST_F(Failures, ARefusedInputLeavesTheOutputAlone) {
       {"pcximport in out", PcxFile({.bytesPerLine = 5000}), 8, "in: 40000 pixels"},
       {"pntgimport in out", "short", 8, "in: not a MacPaint file\n"},
       {"resimport in out", " " + ResFile(1, "a"), 8, "in: not a Xerox RES file\n"},
-      {"resimport in out", ResFile(1, "a").replace(40, 2, "\xA0\x67"), 8, "in: the file has its END before the picture\n"},
+      {"resimport in out", ResFile(1, "a").replace(40, 2, "\xA0\x67"), 8,
+       "in: the file has its END before the picture\n"},
       {"resimport in out", ResFile(1, "a").substr(0, 60), 8, "in: the file ends before the picture\n"},
       {"resimport in out", ResFile(0, "a"), 8, "in: 0 pixels per line and 0 lines"},
       {"sheetshift in out", "STY1", 3, "Unrecognized input file type\n"},
-      {"sheetshift in out", "STY2\5\0"s + std::string(1200, 'x'), 3, "fsize=1206  calc'ed=1006\n", "Number of tags: 5\n"},
+      {"sheetshift in out", "STY2\5\0"s + std::string(1200, 'x'), 3, "fsize=1206  calc'ed=1006\n",
+       "Number of tags: 5\n"},
   };
   folder.Write("out", "old");
   for (const auto& refusal : cases) {
@@ -152,7 +156,8 @@ TEST_F(Failures, OnlyATerminalIsClearedAndAskedForAKey) {
     return folder.Run(Format("(%s) | script -qec '%s' /dev/null", keys, command));
   };
   folder.Write("in", Bilevel::White({8, 1}).RasterFile());
-  EXPECT_THAT(onTerminal("true", "pcxexport in out").output, testing::AllOf(HasSubstr("\x1B[2J\x1B[1;1HVORN"), HasSubstr("\x1B[12;1HInput")));
+  EXPECT_THAT(onTerminal("true", "pcxexport in out").output,
+              testing::AllOf(HasSubstr("\x1B[2J\x1B[1;1HVORN"), HasSubstr("\x1B[12;1HInput")));
 
   const CommandResult waited = onTerminal("sleep 0.5; touch pressed; printf k", "pcximport; ls pressed");
   EXPECT_EQ(waited.status, 0) << waited.output;

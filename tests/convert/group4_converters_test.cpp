@@ -33,7 +33,8 @@ TEST_F(Group4Converters, CalspackWritesItsSixteenRecords) {
   const ConverterRun run = Convert("calspack", Bilevel::White({800, 3}).RasterFile());
   EXPECT_EQ(run.output,
             "VORN Image Converter\nVORN Bitmap to CCITT Group 4 (with CALS 1840A header)\n"
-            "Input file: in     Lines: 3\nOutput file: out\n" + Progress(0, 2));
+            "Input file: in     Lines: 3\nOutput file: out\n" +
+                Progress(0, 2));
   EXPECT_THAT(folder.Run("head -c 2048 out | tr '\\n' '$' | fold -w 128 | sed 's/ *$//'").output,
               MatchesRegex("srcdocid: unknown\ndstdocid: unknown\ntxtfilid: NONE\nfigid: NONE\nsrcgph: out\n"
                            "doccls: UNCLASSIFIED\nrtype: 1\nrorient: 0270, 0000\nrpelcnt: 0800, 0003\nrdensity: 0300\n"
@@ -46,13 +47,14 @@ TEST_F(Group4Converters, FaxpackKeepsTheInputsHeaderAndFaxunpackPadsItsRows) {
   const std::string input = OwnHeader(kConverterBitmap, {24, 2}).replace(15, 1, "!") + "\xFF\1\xFF\2\3\xFF";
   ASSERT_EQ(Convert("faxpack", input).status, 0);
   const std::string packed = Output();
-  EXPECT_EQ(packed.substr(0, 80),
-            input.substr(0, 16) + "type:   CCITT-G4" + input.substr(32, 32) + Format("datasize:%7d", packed.size() - 97));
+  EXPECT_EQ(packed.substr(0, 80), input.substr(0, 16) + "type:   CCITT-G4" + input.substr(32, 32) +
+                                      Format("datasize:%7d", packed.size() - 97));
 
   const ConverterRun run = Convert("faxunpack", packed);
   EXPECT_EQ(run.output,
             "VORN Image Converter\nCCITT Group 4 (VORN Header) to VORN Bitmap\n"
-            "Input file: in   Lines: 2  PPL: 32\nOutput file: out\n\n" + Progress(1, 2) + "\n");
+            "Input file: in   Lines: 2  PPL: 32\nOutput file: out\n\n" +
+                Progress(1, 2) + "\n");
   EXPECT_EQ(OutputRaster(), (Bilevel{{32, 2}, "\xFF\1\xFF\0\2\3\xFF\0"s}));
 }
 
@@ -61,7 +63,8 @@ TEST_F(Group4Converters, FaxunpackListsTheRecordsOfEitherLength) {
   EXPECT_THAT(Convert("faxunpack", CalsHeader({9, 1}, 80) + stream).output,
               StartsWith("srcdocid: a\ndstdocid: b\n \n \n \n \n \n \nrpelcnt: 0009, 0001\nppl = 9   lines = 1\n \n \n"
                          "VORN Image Converter\nCCITT Group 4 (CALS 1840A 80-byte Header) to"));
-  EXPECT_THAT(Convert("faxunpack", CalsHeader({9, 1}).replace(80, 9, "dstdocid:") + stream).output, HasSubstr("128-byte"));
+  EXPECT_THAT(Convert("faxunpack", CalsHeader({9, 1}).replace(80, 9, "dstdocid:") + stream).output,
+              HasSubstr("128-byte"));
 }
 
 TEST_F(Group4Converters, FaxunpackStatesTheLinesThatItWrote) {

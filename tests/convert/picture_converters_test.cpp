@@ -77,9 +77,10 @@ TEST_F(PictureConverters, ReducingKeepsEveryBlackPixelThatHasAPlace) {
 TEST_F(PictureConverters, PcximportPadsRowsAndCarriesARunOver) {
   ByteWriter pcx;
   PcxHeader{.min = {10, 5}, .max = {33, 6}, .bytesPerLine = 3}.Write(pcx);
-  EXPECT_EQ(Convert("pcximport", pcx.Data() + "\x0F\xC0\x11\xC4\xFF\x55").output,
-            "VORN Image Converter\nPC Paintbrush to VORN Bitmap\nInput file: in     Lines: 2  PPL: 24\nOutput file: out\n" +
-                Progress(1, 2) + "\n");
+  EXPECT_EQ(
+      Convert("pcximport", pcx.Data() + "\x0F\xC0\x11\xC4\xFF\x55").output,
+      "VORN Image Converter\nPC Paintbrush to VORN Bitmap\nInput file: in     Lines: 2  PPL: 24\nOutput file: out\n" +
+          Progress(1, 2) + "\n");
   EXPECT_EQ(OutputRaster(), (Bilevel{{32, 2}, "\xF0\0\0\xFF\0\0\xAA\xFF"s}));
 }
 
@@ -105,7 +106,8 @@ TEST_F(PictureConverters, ResimportCopiesRowsOfAnyLength) {
 TEST_F(PictureConverters, DibexportCountsItsRowsFromTheEnd) {
   EXPECT_EQ(Convert("dibexport", OwnHeader(kConverterBitmap, {24, 2}) + "ignored" + "abcdef").output,
             "VORN Image Converter\nVORN Bitmap to Windows_3.0 Device Independent Bitmap\n"
-            "Input file: in     Lines: 2\nOutput file: out\n" + Progress(1, 2) + "\nDone\n");
+            "Input file: in     Lines: 2\nOutput file: out\n" +
+                Progress(1, 2) + "\nDone\n");
   EXPECT_EQ(Output(), "BM\x46\0\0\0\0\0\0\0\x3E\0\0\0\x28\0\0\0\x18\0\0\0\2\0\0\0\1\0\1\0"s + std::string(24, '\0') +
                           "\xFF\xFF\xFF\0\0\0\0\0def\0abc\0"s);
 }

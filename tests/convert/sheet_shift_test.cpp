@@ -16,7 +16,8 @@ TEST_F(SheetShift, ConvertsTheOldestFormAndPassesOverAPartialRecord) {
   EXPECT_EQ(run.output, "001: ITEM, LIST\n002: ITEM, LIST\n");
   ASSERT_EQ(Output().size(), 6 + 2 * 240);
   EXPECT_EQ(Output().substr(0, 6), "STY2\2\0"s);
-  const StyleRecord expected{.name = "ITEM", .context = "LIST", .rightIndent = 20, .flags = StyleColumnStart, .leadIn = "- "};
+  const StyleRecord expected{
+      .name = "ITEM", .context = "LIST", .rightIndent = 20, .flags = StyleColumnStart, .leadIn = "- "};
   EXPECT_EQ(*StyleSheet::Parse(Output())->FindStyle("ITEM", "LIST"), expected);
 }
 

@@ -74,7 +74,9 @@ std::string OwnHeader(std::string_view firstTwoFields, Size size) {
 
 std::string CalsHeader(Size size, size_t recordLength) {
   std::string header(16 * recordLength, ' ');
-  const auto put = [&](size_t record, std::string_view text) { header.replace(record * recordLength, text.size(), text); };
+  const auto put = [&](size_t record, std::string_view text) {
+    header.replace(record * recordLength, text.size(), text);
+  };
   put(0, "srcdocid: a");
   put(1, "dstdocid: b");
   put(8, Format("rpelcnt: %04d, %04d", size.width, size.height));

@@ -46,7 +46,9 @@ class BitWriter {
 }  // namespace
 
 G4Encoder::G4Encoder(int width)
-    : width_(width), referenceLine_(WhiteLine(width)), codingLine_(referenceLine_),
+    : width_(width),
+      referenceLine_(WhiteLine(width)),
+      codingLine_(referenceLine_),
       coded_(width * kMostBytesPerPixel + kSpareBytes, '\0') {}
 
 // Clause 2.2.3 and the flow diagram of figure 7/T.6.

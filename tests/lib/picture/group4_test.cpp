@@ -99,14 +99,14 @@ TEST(Group4, TellsHowAStreamEnds) {
       {kEnd, G4Result::EndOfBlock},
       {"", G4Result::CutShort},
       {"000000000001", G4Result::CutShort},
-      {"0000 001", G4Result::CutShort},                      // The next line's only code lacks its last bit.
-      {"000000000001000000000000", G4Result::Damaged},       // Nearly the end code.
-      {"010" + kEnd, G4Result::Damaged},                     // The end code inside a line.
-      {"011" + kEnd, G4Result::Damaged},                     // A change beyond the width.
-      {"001 101010 010" + kEnd, G4Result::Line},             // 16 white pixels and a black one fill the line,
-      {"001 101010 11" + kEnd, G4Result::Damaged},           // and two black ones are too many.
-      {"001 101010 000000000" + kEnd, G4Result::Damaged},    // No run code.
-      {"010 0000010" + kEnd, G4Result::Damaged},             // A change to the left of the one before.
+      {"0000 001", G4Result::CutShort},                    // The next line's only code lacks its last bit.
+      {"000000000001000000000000", G4Result::Damaged},     // Nearly the end code.
+      {"010" + kEnd, G4Result::Damaged},                   // The end code inside a line.
+      {"011" + kEnd, G4Result::Damaged},                   // A change beyond the width.
+      {"001 101010 010" + kEnd, G4Result::Line},           // 16 white pixels and a black one fill the line,
+      {"001 101010 11" + kEnd, G4Result::Damaged},         // and two black ones are too many.
+      {"001 101010 000000000" + kEnd, G4Result::Damaged},  // No run code.
+      {"010 0000010" + kEnd, G4Result::Damaged},           // A change to the left of the one before.
       {emptyRuns, G4Result::Damaged},
   };
   for (const auto& [bits, result] : cases) {

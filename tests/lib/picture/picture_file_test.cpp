@@ -41,7 +41,8 @@ TEST(PictureFile, PutsItsFieldsInTheirPlaces) {
 
 TEST(PictureFile, KeepsEitherPageTextThroughASave) {
   TestHost test;
-  const std::tuple<std::string, std::string, size_t> cases[] = {{"", "", 0}, {"n.pic", "", 68}, {"", "p.pic", 136}, {"n.pic", "p.pic", 136}};
+  const std::tuple<std::string, std::string, size_t> cases[] = {
+      {"", "", 0}, {"n.pic", "", 68}, {"", "p.pic", 136}, {"n.pic", "p.pic", 136}};
   for (const auto& [next, previous, trailer] : cases) {
     PictureFile file = Sample();
     file.nextPageText = next;
@@ -120,7 +121,9 @@ TEST(PointInHotSpot, CountsTheCrossingsToTheRight) {
     std::vector<Point> inside;
     std::vector<Point> outside;
   } cases[] = {
-      {Polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, box), {{5, 5}, {10, 5}, {0, 0}, {10, 10}}, {{0, 5}, {5, 0}, {5, 10}, {15, 5}}},
+      {Polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, box),
+       {{5, 5}, {10, 5}, {0, 0}, {10, 10}},
+       {{0, 5}, {5, 0}, {5, 10}, {15, 5}}},
       {Polygon({{5, 0}, {10, 10}, {0, 10}}, box), {{5, 0}, {5, 5}, {1, 9}}, {{2, 0}, {5, 10}, {1, 5}}},
       // Rays through a vertex, and along the level edge of a step.
       {Polygon({{5, 0}, {10, 5}, {5, 10}, {0, 5}}, box), {{2, 5}}, {{1, 1}, {9, 9}}},

@@ -34,7 +34,8 @@ std::string Ppm(const PackedDib& dib) {
 std::string PpmWithColors(int count) {
   return Ppm({101, 23}, [&](Point p) {
     const int index = (p.x / (1 + p.y % 5) + p.y * 31) % count;
-    return DibColor{static_cast<uint8_t>(index), static_cast<uint8_t>(index * 37), static_cast<uint8_t>(200 + index / 256)};
+    return DibColor{static_cast<uint8_t>(index), static_cast<uint8_t>(index * 37),
+                    static_cast<uint8_t>(200 + index / 256)};
   });
 }
 
@@ -60,10 +61,16 @@ TEST(RasterPicture, ReadsNetpbmsFilesAndNetpbmReadsOurs) {
     std::string writer;
     int bitsPerPixel;
   } cases[] = {
-      {2, "ppmtobmp -bpp 1", 1},      {16, "ppmtobmp -bpp 4", 4},   {200, "ppmtobmp -bpp 8", 8},
-      {700, "ppmtobmp -bpp 24", 24},  {16, "ppmtobmp -os2 -bpp 4", 4},
-      {2, "ppmtopcx", 1},             {7, "ppmtopcx", 4},           {16, "ppmtopcx", 4},
-      {200, "ppmtopcx", 8},           {16, "ppmtopcx -xpos 5 -ypos 9", 4},
+      {2, "ppmtobmp -bpp 1", 1},
+      {16, "ppmtobmp -bpp 4", 4},
+      {200, "ppmtobmp -bpp 8", 8},
+      {700, "ppmtobmp -bpp 24", 24},
+      {16, "ppmtobmp -os2 -bpp 4", 4},
+      {2, "ppmtopcx", 1},
+      {7, "ppmtopcx", 4},
+      {16, "ppmtopcx", 4},
+      {200, "ppmtopcx", 8},
+      {16, "ppmtopcx -xpos 5 -ypos 9", 4},
   };
   const TestHost test;
   for (const auto& [colors, writer, bitsPerPixel] : cases) {
@@ -103,7 +110,8 @@ TEST(RasterPicture, CutFilesLeaveTheRestZero) {
 
 TEST(RasterPicture, PicturesWithoutAPaletteGetAFixedOne) {
   EXPECT_THAT(Load(PcxFile({.version = 3, .bytesPerLine = 1}, "")).colors, ElementsAre(kDibBlack, kDibWhite));
-  const PackedDib planes = Load(PcxFile({.version = 3, .max = {1, 0}, .planes = 4, .bytesPerLine = 1}, "\x80\0\x80\x40"s));
+  const PackedDib planes =
+      Load(PcxFile({.version = 3, .max = {1, 0}, .planes = 4, .bytesPerLine = 1}, "\x80\0\x80\x40"s));
   EXPECT_EQ(planes.ColorAt({0, 0}), (DibColor{128, 0, 128}));
   EXPECT_EQ(planes.ColorAt({1, 0}), (DibColor{192, 192, 192}));
 
@@ -132,7 +140,9 @@ TEST(RasterPicture, TellsWhichStepFailed) {
       {PcxFile({.min = {2, 0}, .bytesPerLine = 1}, ""), LoadStep::Header},
       {PcxFile({.bytesPerLine = -2}, ""), LoadStep::Header},
       {PcxFile({.bitsPerPixel = 8, .planes = 3, .bytesPerLine = 1}, ""), LoadStep::Header},
-      {PcxFile({.bitsPerPixel = 8, .bytesPerLine = 1}, std::string(767, 'x')), LoadStep::Header, {"Error reading palatte information"}},
+      {PcxFile({.bitsPerPixel = 8, .bytesPerLine = 1}, std::string(767, 'x')),
+       LoadStep::Header,
+       {"Error reading palatte information"}},
       {PcxFile({.max = {32000, 32000}, .bytesPerLine = 1}, "1"), LoadStep::Data, {noMemory}},
       {CalsHeader({0, 0}), LoadStep::Header},
       {CalsHeader({32000, 32000}) + "1", LoadStep::Data, {noMemory}},
@@ -158,12 +168,17 @@ TEST(PictureKind, IsDetectedAndShown) {
       {OwnHeader(kConverterBitmap, {8, 8}), PictureKind::Cgm, {"CGM Vector File"}},
       {OwnHeader(kViewerIdentification, {8, 8}), PictureKind::G4Own, {"CCITT Group 4 Image\n(KDX/TL Header)"}},
       {CalsHeader({8, 8}), PictureKind::G4Cals128, {"CCITT Group 4 Image\n(CALS 1840A 128-byte Header)"}},
-      {CalsHeader({8, 8}).replace(80, 9, "dstdocid:"), PictureKind::G4Cals80, {"CCITT Group 4 Image\n(CALS 1840A 80-byte Header)"}},
+      {CalsHeader({8, 8}).replace(80, 9, "dstdocid:"),
+       PictureKind::G4Cals80,
+       {"CCITT Group 4 Image\n(CALS 1840A 80-byte Header)"}},
       {CalsHeader({8, 8}, 100), PictureKind::Unsupported},
       {PcxFile({.version = 4}, ""), PictureKind::Unsupported},
-      {PcxFile({.version = 5, .max = {639, 479}, .planes = 4}, ""), PictureKind::Pcx,
+      {PcxFile({.version = 5, .max = {639, 479}, .planes = 4}, ""),
+       PictureKind::Pcx,
        {"PC Paintbrush format\nVersion 3.0 w/palette\n640 x 480\n16 colors (1 bpp 4 planes)"}},
-      {PcxFile({.version = 0}, ""), PictureKind::Pcx, {"PC Paintbrush format\nVersion 2.5\n1 x 1\n2 colors (1 bpp 1 plane)"}},
+      {PcxFile({.version = 0}, ""),
+       PictureKind::Pcx,
+       {"PC Paintbrush format\nVersion 2.5\n1 x 1\n2 colors (1 bpp 1 plane)"}},
   };
   for (const auto& sample : cases) {
     SCOPED_TRACE(&sample - cases);
