@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include <QPaintEngine>
@@ -15,44 +16,62 @@ int FirstFallingOn(int pixel, int size, int count) {
   return static_cast<int>((int64_t{pixel} * count + size - 1) / size);
 }
 
-// ink |= row ^ flip, a word at a time.
-void AddInk(std::vector<uchar>& ink, const uchar* row, uchar flip) {
-  const uint64_t flipWord = flip * 0x0101010101010101ULL;
+// ink |= row ^ flip, a vector register at a time.
+void AddInk(std::span<uchar> ink, const uchar* row, uchar flip) {
+  using Block = uchar __attribute__((vector_size(16)));
   uchar* const sum = ink.data();
   const size_t size = ink.size();
   size_t i = 0;
-  for (; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t)) {
-    uint64_t have = 0;
-    uint64_t more = 0;
+  for (; i + sizeof(Block) <= size; i += sizeof(Block)) {
+    Block have;
+    Block more;
     std::memcpy(&have, sum + i, sizeof have);
     std::memcpy(&more, row + i, sizeof more);
-    have |= more ^ flipWord;
+    have |= more ^ flip;
     std::memcpy(sum + i, &have, sizeof have);
   }
   for (; i < size; ++i) sum[i] |= row[i] ^ flip;
 }
 
-// The bits of a row that fall on one pixel of the result.
-struct BitSpan {
-  BitSpan(int begin, int end)
-      : first(begin / 8),
-        last((end - 1) / 8),
-        firstMask(0xFF >> begin % 8),
-        lastMask(0xFF00 >> ((end - 1) % 8 + 1) & 0xFF) {
-    if (first == last) firstMask = lastMask = firstMask & lastMask;
+// The bits of a row that fall on one pixel of the result: one masked word, unless they are more than that holds.
+class BitSpan {
+ public:
+  static constexpr int kWordBytes = sizeof(uint64_t);
+
+  BitSpan(int begin, int end) : first_(begin / 8), last_((end - 1) / 8), lastMask_(0xFF00 >> ((end - 1) % 8 + 1)) {
+    uchar masks[kWordBytes] = {};
+    for (int i = 0; i < kWordBytes && first_ + i <= last_; ++i) masks[i] = MaskOf(first_ + i);
+    masks[0] &= 0xFF >> begin % 8;
+    std::memcpy(&wordMask_, masks, kWordBytes);
   }
 
+  // The row must go on for a word beyond the span.
   bool AnySet(const uchar* row) const {
-    int bits = (row[first] & firstMask) | (row[last] & lastMask);
-    for (int i = first + 1; i < last; ++i) bits |= row[i];
+    uint64_t bits = 0;
+    std::memcpy(&bits, row + first_, kWordBytes);
+    bits &= wordMask_;
+    for (int i = first_ + kWordBytes; i <= last_; ++i) bits |= row[i] & MaskOf(i);
     return bits != 0;
   }
 
-  int first;
-  int last;
-  int firstMask;
-  int lastMask;
+ private:
+  uchar MaskOf(int byte) const { return byte == last_ ? lastMask_ : 0xFF; }
+
+  int first_;
+  int last_;
+  uchar lastMask_;
+  uint64_t wordMask_ = 0;
 };
+
+// Sets one bit for each span that holds ink.
+void PackSpans(std::span<const BitSpan> spans, const uchar* ink, uchar* out) {
+  for (size_t x = 0; x < spans.size(); x += 8) {
+    const size_t count = std::min<size_t>(8, spans.size() - x);
+    unsigned byte = 0;
+    for (const BitSpan& span : spans.subspan(x, count)) byte = byte << 1 | (span.AnySet(ink) ? 1 : 0);
+    *out++ = byte << (8 - count);
+  }
+}
 
 }  // namespace
 
@@ -74,14 +93,14 @@ QImage ShrinkKeepingBlack(const QImage& image, const QRect& source, QSize size) 
                        firstBit + FirstFallingOn(x + 1, size.width(), source.width()));
   }
 
-  std::vector<uchar> ink(spans.back().last + 1);
+  const size_t inkBytes = source.right() / 8 - firstByte + 1;
+  std::vector<uchar> ink(inkBytes + BitSpan::kWordBytes);
   for (int y = 0, row = 0; y < size.height(); ++y) {
     std::ranges::fill(ink, 0);
     for (const int end = FirstFallingOn(y + 1, size.height(), source.height()); row < end; ++row) {
-      AddInk(ink, image.constScanLine(source.top() + row) + firstByte, inkIsZero ? 0xFF : 0);
+      AddInk({ink.data(), inkBytes}, image.constScanLine(source.top() + row) + firstByte, inkIsZero ? 0xFF : 0);
     }
-    uchar* out = result.scanLine(y);
-    for (int x = 0; x < size.width(); ++x) out[x / 8] |= (spans[x].AnySet(ink.data()) ? 0x80 : 0) >> x % 8;
+    PackSpans(spans, ink.data(), result.scanLine(y));
   }
   return result;
 }
