@@ -26,3 +26,6 @@ endforeach()
 
 vorn_ship(make_style_sheet notice/notice.styles styles/notice.sty)
 vorn_ship(make_picture notice/notice.draw etc/notice.bmp etc/notice.pic)
+
+vorn_ship(make_picture guide/title.draw help/reader.bmp help/reader.pic)
+vorn_ship(make_picture guide/panel.draw help/panel.bmp help/panel.pic)
