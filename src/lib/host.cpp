@@ -21,7 +21,7 @@ std::string ReasonText(StartResult result) {
 
 Answer Host::ShowCodedMessageList(std::string_view code, std::span<const FormatArgument> arguments) {
   messageBuffer_ = CodedMessageText(files_, applDir_, code, arguments);
-  return boxes_.Ask(messageBuffer_, "Processing Error", codedMessageButtons_, Icon::Exclamation);
+  return boxes_->Ask(messageBuffer_, "Processing Error", codedMessageButtons_, Icon::Exclamation);
 }
 
 bool Host::LaunchProgram(std::string_view commandLine) {
@@ -29,7 +29,7 @@ bool Host::LaunchProgram(std::string_view commandLine) {
   const StartResult result = starter_.Start(Format("%ls\\programs\\%ls", applDir_, commandLine));
   if (result == StartResult::Started) return true;
   messageBuffer_ = Format("Could not execute:\n%ls\n\nReason: %ls", commandLine, ReasonText(result));
-  boxes_.Tell(messageBuffer_, "Program Execution Error");
+  boxes_->Tell(messageBuffer_, "Program Execution Error");
   return false;
 }
 

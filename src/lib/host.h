@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "lib/format.h"
 #include "platform/dos/file_system.h"
@@ -32,11 +33,13 @@ class HostHooks {
 class Host {
  public:
   Host(FileSystem& files, Prompter& boxes, ProgramStarter& starter, std::string applDir)
-      : files_(files), boxes_(boxes), starter_(starter), applDir_(std::move(applDir)) {}
+      : files_(files), boxes_(&boxes), starter_(starter), applDir_(std::move(applDir)) {}
   Host(const Host&) = delete;
 
   FileSystem& Files() const { return files_; }
-  Prompter& Boxes() const { return boxes_; }
+  Prompter& Boxes() const { return *boxes_; }
+  // Sends the boxes elsewhere from now on, and returns where they went so far.
+  Prompter& ExchangeBoxes(Prompter& boxes) { return *std::exchange(boxes_, &boxes); }
   const std::string& ApplDir() const { return applDir_; }
   // "<ApplDir>/<relative>"
   std::string InstallPath(std::string_view relative) const { return Format("%ls/%ls", applDir_, relative); }
@@ -64,7 +67,7 @@ class Host {
 
  private:
   FileSystem& files_;
-  Prompter& boxes_;
+  Prompter* boxes_;
   ProgramStarter& starter_;
   std::string applDir_;
   std::string messageBuffer_;

@@ -14,13 +14,15 @@ constexpr std::string_view kNullResponse = "NULL";
 class Responses {
  public:
   // Follows the identity through the login.
-  Responses(const Host& host, const Identity& identity) : host_(host), identity_(identity) {}
+  Responses(Host& host, const Identity& identity) : host_(host), identity_(identity) {}
 
   std::string Get(std::string_view variable, size_t longest = std::string::npos) const {
     return UserProfile().Get(kSection, variable, kNullResponse, longest);
   }
-  Status Set(std::string_view variable, std::string_view value) const {
-    return UserProfile().Set(kSection, variable, value);
+  // A failure is reported.
+  void Set(std::string_view variable, std::string_view value) const {
+    const Status stored = UserProfile().Set(kSection, variable, value);
+    if (!stored) host_.ShowCodedMessage("F0020", identity_.userProfileIni, stored.Failure().message);
   }
 
  private:
@@ -28,7 +30,7 @@ class Responses {
 
   Profile UserProfile() const { return host_.Files().OpenProfile(identity_.userProfileIni); }
 
-  const Host& host_;
+  Host& host_;
   const Identity& identity_;
 };
 

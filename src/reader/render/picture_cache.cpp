@@ -1,0 +1,49 @@
+#include "reader/render/picture_cache.h"
+
+#include "lib/picture/raster_picture.h"
+#include "lib/ui/dib_image.h"
+#include "reader/render/report_places.h"
+
+namespace vorn::reader {
+namespace {
+
+std::string_view DataFailureCode(PictureKind kind) {
+  return kind == PictureKind::Bitmap ? "G0002" : kind == PictureKind::Pcx ? "G0008" : "G0009";
+}
+
+}  // namespace
+
+QImage PictureCache::Load(std::string_view name) {
+  const std::optional<FileInfo> file = host_.Files().Info(name);
+  if (const auto known = entries_.find(name); known != entries_.end() && known->second.file == file) {
+    known->second.used = true;
+    return known->second.image;
+  }
+  QImage image = Decode(name);
+  if (file && !image.isNull()) entries_[std::string(name)] = {*file, image};
+  return image;
+}
+
+QImage PictureCache::Decode(std::string_view name) {
+  const Result<std::string> bytes = host_.Files().Read(name);
+  if (!bytes) {
+    host_.ShowCodedMessage("F0004", name);
+    return {};
+  }
+  const RasterPicture picture = LoadRasterPicture(host_.Boxes(), *bytes);
+  if (picture.dib) return BitmapFromDib(*picture.dib);
+  switch (picture.failedStep) {
+    case LoadStep::Kind: break;
+    case LoadStep::Header: host_.ShowCodedMessage("G0004", name); break;
+    case LoadStep::Palette: host_.ShowCodedMessage("G0003", kPictureReport); break;
+    case LoadStep::Data: host_.ShowCodedMessage(DataFailureCode(picture.kind), kPictureReport); break;
+  }
+  return {};
+}
+
+void PictureCache::DropUnused() {
+  std::erase_if(entries_, [](const auto& named) { return !named.second.used; });
+  for (auto& [name, entry] : entries_) entry.used = false;
+}
+
+}  // namespace vorn::reader

@@ -1,0 +1,36 @@
+// The pictures of frames and buttons, decoded once for as long as they are in use and their files do not change.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <QImage>
+
+#include "lib/host.h"
+
+namespace vorn::reader {
+
+class PictureCache {
+ public:
+  explicit PictureCache(Host& host) : host_(host) {}
+
+  // Null after a failure, which has been reported, and without a word for a file that is no raster picture.
+  QImage Load(std::string_view name);
+  // Forgets the pictures that were not asked for since the last call.
+  void DropUnused();
+
+ private:
+  struct Entry {
+    FileInfo file;
+    QImage image;
+    bool used = true;
+  };
+
+  QImage Decode(std::string_view name);
+
+  Host& host_;
+  std::map<std::string, Entry, std::less<>> entries_;
+};
+
+}  // namespace vorn::reader
