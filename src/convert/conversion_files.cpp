@@ -34,9 +34,9 @@ Result<std::string> InputFile::Read(uint64_t offset, size_t count) const {
 }
 
 Status OutputFile::Write(std::string_view bytes) {
-  buffer_ += bytes;
+  filling_ += bytes;
   size_ += bytes.size();
-  return buffer_.size() < kBufferSize ? Status() : Flush();
+  return filling_.size() < kBufferSize ? Status() : StartWriting();
 }
 
 Status OutputFile::RewriteStart(std::string_view bytes) {
@@ -55,12 +55,24 @@ Status OutputFile::Commit() {
   return flushed ? committed : flushed;
 }
 
-Status OutputFile::Flush() {
-  Status written = file_.Write(buffer_);
-  buffer_.clear();
-  // The disk works while we convert, so that little is left to wait for at the commit.
-  sync_file_range(file_.Descriptor(), 0, 0, SYNC_FILE_RANGE_WRITE);
-  return written;
+Status OutputFile::StartWriting() {
+  if (!FinishWriting()) return status_;
+  std::swap(filling_, leaving_);
+  filling_.clear();
+  writing_ = std::async([this] {
+    Status written = file_.Write(leaving_);
+    // So that little is left to wait for at the commit.
+    sync_file_range(file_.Descriptor(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return written;
+  });
+  return {};
 }
+
+Status OutputFile::FinishWriting() {
+  if (writing_.valid()) status_ = writing_.get();
+  return status_;
+}
+
+Status OutputFile::Flush() { return StartWriting() ? FinishWriting() : status_; }
 
 }  // namespace vorn::convert

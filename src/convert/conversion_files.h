@@ -1,6 +1,7 @@
 // The input and the output file of a conversion. Neither holds more than a small part of its file in memory.
 #pragma once
 
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -23,10 +24,12 @@ class InputFile {
   uint64_t size_;
 };
 
-// An existing file of that name stays as it is until Commit.
+// An existing file of that name stays as it is until Commit. A full buffer goes to the disk while the next one fills,
+// so a failure may be reported by a later call. After a failure nothing more is written.
 class OutputFile {
  public:
   explicit OutputFile(FileReplacement file) : file_(std::move(file)) {}
+  OutputFile(const OutputFile&) = delete;
 
   uint64_t Size() const { return size_; }
   Status Write(std::string_view bytes);
@@ -36,11 +39,16 @@ class OutputFile {
   Status Commit();
 
  private:
+  Status StartWriting();
+  Status FinishWriting();
   Status Flush();
 
   FileReplacement file_;
-  std::string buffer_;
+  std::string filling_;
+  std::string leaving_;
   uint64_t size_ = 0;
+  Status status_;
+  std::future<Status> writing_;  // Last, so that it ends before what it uses.
 };
 
 }  // namespace vorn::convert

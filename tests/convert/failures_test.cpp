@@ -150,6 +150,15 @@ TEST_F(Failures, AFailedWriteIsReported) {
   }
 }
 
+TEST_F(Failures, AWriteThatFailsInALongFileKeepsWhatCameBefore) {
+  const Bilevel picture = Bilevel::Random({8000, 5000}, 500);
+  ASSERT_EQ(Convert("calspack", picture.RasterFile()).status, 0);
+  ASSERT_EQ(Run("faxunpack out whole").status, 0);
+  EXPECT_TRUE(folder.Read("whole").substr(96) == picture.rows);
+  ExpectFailureInOneLine(Run("prlimit --fsize=1500096 faxunpack out cut"));
+  EXPECT_TRUE(folder.Read("cut").substr(96) == picture.rows.substr(0, 1500000));
+}
+
 // `script` gives the converter a terminal.
 TEST_F(Failures, OnlyATerminalIsClearedAndAskedForAKey) {
   const auto onTerminal = [&](const std::string& keys, const std::string& command) {

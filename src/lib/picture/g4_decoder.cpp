@@ -53,41 +53,44 @@ constexpr RunTable kRunTables[] = {MakeRunTable(G4Color::White), MakeRunTable(G4
 // Beyond the end it reads zeros, which are no code, so every loop over codes stops there.
 class BitReader {
  public:
-  BitReader(std::string_view bytes, size_t position) : bytes_(bytes), position_(position) {}
-
-  size_t Position() const { return position_; }
-  bool Lacks(size_t bits) const { return position_ + bits > bytes_.size() * 8; }
-
-  uint32_t Peek(int bits) {
-    if (buffered_ < bits) Refill();
-    return static_cast<uint32_t>(buffer_ >> (kWordBits - bits));
+  BitReader(std::string_view bytes, size_t position) : bytes_(bytes), nextByte_(position / 8) {
+    Refill();
+    Skip(position % 8);
   }
+
+  size_t Position() const { return nextByte_ * 8 - buffered_; }
+  bool Lacks(size_t bits) const { return Position() + bits > bytes_.size() * 8; }
+  uint32_t Peek(int bits) const { return static_cast<uint32_t>(buffer_ >> (kWordBits - bits)); }
 
   template <int IndexBits>
   int Read(const CodeTable<IndexBits>& table) {
     const Entry entry = table.entries[Peek(IndexBits)];
-    buffer_ <<= entry.length;
-    buffered_ -= entry.length;
-    position_ += entry.length;
+    Refill();
+    Skip(entry.length);
     return entry.value;
   }
 
  private:
+  void Skip(size_t bits) {
+    buffer_ <<= bits;
+    buffered_ -= bits;
+  }
+
+  // Tops the buffer up to 56 bits or more. Doing so for every code is cheaper than asking whether it is needed.
   void Refill() {
-    const size_t byte = position_ / 8;
-    if (byte + kWordBytes <= bytes_.size()) [[likely]] {
-      buffer_ = LoadWord(&bytes_[byte]);
-    } else {
-      buffer_ = byte < bytes_.size() ? LoadWord(&bytes_[byte], bytes_.size() - byte) : 0;
+    if (nextByte_ + kWordBytes <= bytes_.size()) [[likely]] {
+      buffer_ |= LoadWord(&bytes_[nextByte_]) >> buffered_;
+    } else if (nextByte_ < bytes_.size()) {
+      buffer_ |= LoadWord(&bytes_[nextByte_], bytes_.size() - nextByte_) >> buffered_;
     }
-    buffer_ <<= position_ % 8;
-    buffered_ = kWordBits - static_cast<int>(position_ % 8);
+    nextByte_ += (kWordBits - 1 - buffered_) / 8;
+    buffered_ |= kWordBits - 8;
   }
 
   std::string_view bytes_;
-  size_t position_;
+  size_t nextByte_;
   uint64_t buffer_ = 0;
-  int buffered_ = 0;
+  size_t buffered_ = 0;
 };
 
 // Clause 2.2.4: make-up codes, then one terminating code. kNoRun also for a run longer than `most`.
