@@ -73,14 +73,16 @@ bool Canvas::event(QEvent* event) {
 }
 
 bool Canvas::TakeDragEvent(QEvent* event) {
-  if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease) {
+  const bool pressed = event->type() == QEvent::MouseButtonPress;
+  const bool released = event->type() == QEvent::MouseButtonRelease;
+  if (event->type() != QEvent::MouseMove && !pressed && !released) {
     if (event->isInputEvent()) event->accept();
     return event->isInputEvent();
   }
   const auto* mouse = static_cast<QMouseEvent*>(event);
   drag_->Move(mouse->position().toPoint());
   update();
-  if (event->type() == QEvent::MouseButtonRelease && drag_->EndsWith(mouse->button())) {
+  if ((pressed && drag_->Press(mouse->button())) || (released && drag_->EndsWith(mouse->button()))) {
     releaseKeyboard();
     releaseMouse();
     std::exchange(drag_, nullptr)->Finish();

@@ -10,7 +10,7 @@
 
 namespace vorn {
 
-// Follows the pointer over a canvas until a button is released.
+// Follows the pointer over a canvas until a button is released, or until a press ends it.
 class Drag {
  public:
   virtual ~Drag() = default;
@@ -20,6 +20,8 @@ class Drag {
   // The drag has left the canvas by now, so this may open a dialog or begin another.
   virtual void Finish() = 0;
   virtual bool EndsWith(Qt::MouseButton /*button*/) const { return true; }
+  // A button went down at the point last given to Move; true ends the drag. A double click's second press is left out.
+  virtual bool Press(Qt::MouseButton /*button*/) { return false; }
 };
 
 class Canvas : public QWidget {
