@@ -1,0 +1,39 @@
+#include "picview/picture_printing.h"
+
+#include "lib/ui/qt_geometry.h"
+#include "platform/gui/bitmap_drawing.h"
+
+namespace vorn::picview {
+namespace {
+
+constexpr int kTitleTop = 50;
+constexpr int kPictureTop = 150;
+
+// The pixels of the image that lie under a part of its display.
+QRect SourceOf(const Rect& view, Size display, QSize image) {
+  const qreal x = static_cast<qreal>(image.width()) / display.width;
+  const qreal y = static_cast<qreal>(image.height()) / display.height;
+  return QRectF(view.left * x, view.top * y, view.Width() * x, view.Height() * y).toAlignedRect();
+}
+
+}  // namespace
+
+Status PrintPicture(PrintJob& job, const Viewer& viewer, std::optional<Rect> view, const QDateTime& now) {
+  if (!viewer.Picture()) return {};
+  if (Status begun = job.Begin(); !begun) return begun;
+
+  const QDate date = now.date();
+  job.DrawText(0, 0,
+               Format("Plateshow Print    (%d-%d-%d -- %02d:%02d)", date.month(), date.day(), date.year(),
+                      now.time().hour(), now.time().minute()));
+  const std::string& title = viewer.State().header.title;
+  job.DrawText(0, kTitleTop, Format("Image Title: %s", title.empty() ? "(NONE)" : title));
+
+  const QImage& image = viewer.Picture()->image;
+  const bool whole = !view || viewer.State().scaleToWindow;
+  const QRect target(0, kPictureTop, job.PageSize().width(), job.PageSize().height() - kPictureTop);
+  DrawBitmap(job.Painter(), target, image, whole ? image.rect() : SourceOf(*view, viewer.DisplaySize(), image.size()));
+  return job.Finish();
+}
+
+}  // namespace vorn::picview

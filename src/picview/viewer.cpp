@@ -1,0 +1,205 @@
+#include "picview/viewer.h"
+
+#include "platform/gui/pointer.h"
+
+namespace vorn::picview {
+namespace {
+
+constexpr int kPictureNotLoaded = 3;  // The exit code.
+constexpr int kNarrowestZoomBand = 20;
+
+double Ratio(int a, int b) { return static_cast<double>(a) / b; }
+
+std::optional<Size> IfNotEmpty(Size size) {
+  return size.width > 0 && size.height > 0 ? std::optional(size) : std::nullopt;
+}
+
+void StorePlace(PictureFileHeader& header, const Rect& place) {
+  header.x = place.left;
+  header.y = place.top;
+  header.width = place.Width();
+  header.height = place.Height();
+}
+
+}  // namespace
+
+std::string ParseViewerCommandLine(const FileSystem& files, std::string_view commandLine) {
+  if (std::string whole = files.FromArgument(commandLine); files.Exists(whole)) return whole;
+  return files.FromArgument(commandLine.substr(commandLine.find_last_of(" \t") + 1));
+}
+
+void Viewer::OpenNamedFile(std::string_view name) {
+  if (name.empty()) return;
+  if (IsPictureFileName(name)) {
+    OpenPictureFile(name);
+  } else {
+    OpenPlainPicture(name);
+  }
+}
+
+void Viewer::OpenPictureFile(std::string_view path) {
+  const std::string location = Locate(path);
+  std::optional<PictureFile> file = ReadPictureFile(host_, location);
+  if (!file) return host_.Boxes().Tell(host_.MessageBuffer(), "ERROR");
+
+  picture_.reset();
+  state_.picPath = host_.Files().FullPath(location);
+  state_.header = std::move(file->header);
+  state_.hotSpots = HotSpotTable(std::move(file->hotSpots));
+  state_.scaleToWindow = false;
+  nextPageText_ = std::move(file->nextPageText);
+  previousPageText_ = std::move(file->previousPageText);
+  lastDisplaySize_ = StretchedSize();
+  lastMetafileHeight_ = StoredSize().value_or(Size()).height;
+  frame_.SetTitle(state_.header.title);
+  NamePicture(state_.header.pictureName);
+  LoadPicture(Occasion::PictureFileOpened);
+}
+
+void Viewer::OpenPlainPicture(std::string_view name) {
+  NamePicture(name);
+  state_.picPath = kUntitledPic;
+  if (EndsWithNoCase(name, ".CGM")) {
+    const Size client = frame_.ClientSize();
+    StorePlace(state_.header, {0, 0, client.width - 1, client.height - 1});
+  } else {
+    ResetPictureHeader();
+  }
+  if (!LoadPicture(Occasion::Plain)) frame_.Quit(kPictureNotLoaded);
+  state_.header.pictureName = UpperCase(name);
+  frame_.SetTitle(state_.header.pictureName);
+}
+
+void Viewer::SwapPicture(std::string_view name) {
+  if (!name.empty()) NamePicture(name);
+  LoadPicture(Occasion::Swapped);
+}
+
+void Viewer::ResetPictureHeader() {
+  state_.header.pictureName.clear();
+  StorePlace(state_.header, {});
+  state_.hotSpots = {};
+}
+
+void Viewer::ZoomTo(const Rect& band) {
+  zoom_ = {};
+  if (band.Width() >= kNarrowestZoomBand) {
+    const Size client = frame_.ClientSize();
+    const double factor = std::min(Ratio(client.width, band.Width()), Ratio(client.height, std::max(band.Height(), 1)));
+    zoom_ = {factor, band.left / metafiles_.Scale(), band.top / metafiles_.Scale()};
+  }
+  LoadPicture(Occasion::Plain);
+}
+
+// A name is meant from the current drive and directory. Those are the caller's and seldom the author's, so a file that
+// is not there is also looked for from the folder of the picture file.
+std::string Viewer::Locate(std::string_view name) const {
+  const FileSystem& files = host_.Files();
+  if (name.empty() || HasDrive(name) || files.Exists(name)) return std::string(name);
+  const std::string_view base = IsSeparator(name.front()) ? PartsOf(state_.picPath).drive : FolderOf(state_.picPath);
+  const std::string nearby = std::string(base).append(name);
+  return files.Exists(nearby) ? nearby : files.FromArgument(name);
+}
+
+void Viewer::NamePicture(std::string_view name) {
+  state_.picturePath = name;
+  pictureLocation_ = name.empty() ? "" : host_.Files().FullPath(Locate(name));
+  zoom_ = {};
+}
+
+bool Viewer::LoadPicture(Occasion occasion) {
+  const Hourglass hourglass;
+  picture_.reset();
+  if (!pictureLocation_.empty()) {
+    if (const Result<std::string> file = host_.Files().Read(pictureLocation_); !file) {
+      host_.ShowCodedMessage("F0004", state_.picturePath);
+    } else if (DetectPictureKind(*file) == PictureKind::Cgm) {
+      picture_ = LoadMetafile(*file, occasion);
+    } else {
+      picture_ = LoadRaster(host_, *file, state_.picturePath);
+    }
+  }
+  if (picture_ && !picture_->IsMetafile()) {
+    FitWindowToPicture(occasion);
+  } else {
+    pictureExtent_ = {};
+  }
+  frame_.Refresh();
+  FollowDisplaySize();
+  return picture_.has_value();
+}
+
+std::optional<LoadedPicture> Viewer::LoadMetafile(std::string_view file, Occasion occasion) {
+  // A metafile is drawn to fit the window, so its hot spots lie right only in the window in which they were saved.
+  if (occasion == Occasion::PictureFileOpened && StoredSize()) {
+    frame_.PlaceWindow({state_.header.x, state_.header.y}, *StoredSize());
+  }
+  pictureExtent_ = {};
+  frame_.Refresh();
+  StorePlace(state_.header, frame_.OuterRect());
+  metafileClient_ = frame_.ClientSize();
+
+  std::optional<cgm::CgmPicture> drawn = metafiles_.ProcessCGM(file, state_.picturePath,
+                                                               {.client = metafileClient_,
+                                                                .pixelRatio = frame_.PixelRatio(),
+                                                                .zoom = zoom_.factor,
+                                                                .xOffset = zoom_.xOffset,
+                                                                .yOffset = zoom_.yOffset,
+                                                                .noStrokeText = state_.header.noStrokeText});
+  if (!drawn || !IfNotEmpty(drawn->size)) {
+    host_.Boxes().Tell("Problem decoding CGM Image", "");
+    return std::nullopt;
+  }
+  if (const int before = std::exchange(lastMetafileHeight_, drawn->size.height); before > 0) {
+    state_.hotSpots.Rescale(Ratio(drawn->size.height, before), Ratio(drawn->size.height, before));
+  }
+  return LoadedPicture{PictureKind::Cgm, std::move(drawn->image), drawn->size};
+}
+
+void Viewer::FitWindowToPicture(Occasion occasion) {
+  pictureExtent_ = occasion == Occasion::Plain ? picture_->size : StretchedSize().value_or(picture_->size);
+  const Size client = state_.scaleToWindow ? frame_.ClientSize() : pictureExtent_;
+  frame_.PlaceWindow({state_.header.x, state_.header.y}, {client.width + 1, client.height + 1});
+}
+
+std::optional<Size> Viewer::StoredSize() const { return IfNotEmpty({state_.header.width, state_.header.height}); }
+
+Size Viewer::DisplaySize() const {
+  if (!picture_) return {};
+  if (picture_->IsMetafile()) return picture_->size;
+  return state_.scaleToWindow ? frame_.ClientSize() : StretchedSize().value_or(picture_->size);
+}
+
+void Viewer::FollowDisplaySize() {
+  const std::optional<Size> size = IfNotEmpty(DisplaySize());
+  if (!size || picture_->IsMetafile()) return;
+  const Size last = lastDisplaySize_.value_or(state_.scaleToWindow ? StoredSize().value_or(picture_->size) : *size);
+  state_.hotSpots.Rescale(Ratio(size->width, last.width), Ratio(size->height, last.height));
+  lastDisplaySize_ = size;
+}
+
+PictureFile Viewer::StoreWindowGeometry() {
+  frame_.Refresh();
+  const bool isMetafile = picture_ && picture_->IsMetafile();
+  const Rect outer = frame_.OuterRect();
+  // Without a picture the hot spots cannot follow the window, so the size to which they belong stays.
+  const Size client = isMetafile ? metafileClient_
+                      : picture_ ? frame_.ClientSize()
+                                 : StoredSize().value_or(frame_.ClientSize());
+  StorePlace(state_.header, Rect::At(outer.left, outer.top, client.width, client.height));
+  state_.header.scaleToWindow |= state_.scaleToWindow;
+
+  // A stretched picture has just taken the window's size, and its hot spots must be written for that.
+  if (picture_ && !isMetafile && StretchedSize()) pictureExtent_ = client;
+  FollowDisplaySize();
+  frame_.Refresh();
+
+  HotSpotTable written = state_.hotSpots;
+  if (isMetafile) {
+    const double unzoom = Ratio(client.height, picture_->size.height);
+    written.Rescale(unzoom, unzoom);
+  }
+  return {state_.header, written.Records(), nextPageText_, previousPageText_};
+}
+
+}  // namespace vorn::picview
