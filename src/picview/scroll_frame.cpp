@@ -24,7 +24,7 @@ std::optional<int> ScrollDistance(int step, int clientLength) {
 
 void SetRange(QScrollBar& bar, int extent, int clientLength) {
   bar.setRange(0, std::max(0, extent - clientLength));
-  bar.setPageStep(clientLength);                        // Gives the slider its length.
+  bar.setPageStep(clientLength);                       // Gives the slider its length.
   bar.setSingleStep(clientLength / kLinesInView + 1);  // For the wheel.
   bar.setVisible(bar.maximum() > 0);
 }

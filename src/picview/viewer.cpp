@@ -1,5 +1,6 @@
 #include "picview/viewer.h"
 
+#include "platform/dos/dos_path.h"
 #include "platform/gui/pointer.h"
 
 namespace vorn::picview {

@@ -14,6 +14,7 @@
 namespace vorn::picview {
 namespace {
 
+constexpr int kUnrecoverableError = 1;  // The exit code.
 constexpr QSize kFirstSize(350, 300);
 // The window manager tells the size of its frame only once the window is shown.
 constexpr QSize kFrameAllowance(12, 44);
@@ -179,6 +180,7 @@ void ViewerWindow::CloseRequested() {
 // Faulty markup in a document that a hot spot is to link to must not cost the author the hot spots.
 void ViewerWindow::FatalError(const ErrorPlace& /*place*/) {
   for (bool settled = !editor_; !settled;) settled = editor_->AskBeforeExit();
+  quit_(kUnrecoverableError);
 }
 
 Size ViewerWindow::ClientSize() const { return FromQt(canvas_->size()); }

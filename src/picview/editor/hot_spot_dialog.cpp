@@ -16,7 +16,15 @@ namespace {
 using Kind = PictureHotSpotKind;
 
 // The radio buttons have the numbers of their kinds.
-enum class Control { Save = 3032, Text = 3034, Title = 3037, Resize = 3039, Move = 3040, ListFiles = 3041, Delete = 1026 };
+enum class Control {
+  Save = 3032,
+  Text = 3034,
+  Title = 3037,
+  Resize = 3039,
+  Move = 3040,
+  ListFiles = 3041,
+  Delete = 1026
+};
 
 constexpr struct {
   Kind kind;

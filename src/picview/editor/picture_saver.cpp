@@ -6,9 +6,10 @@ namespace {
 Status Write(const PictureFile& file, const FileSystem& files, std::string_view path) {
   // Cut short, the name would be that of another file.
   if (file.header.pictureName.size() > PictureFileHeader::kLongestName) {
-    return Error{Format("The name of the image file is longer than %d characters:\n%ls\n\nGive it a shorter one in "
-                        "Picture Information.",
-                        PictureFileHeader::kLongestName, file.header.pictureName)};
+    return Error{
+        Format("The name of the image file is longer than %d characters:\n%ls\n\nGive it a shorter one in "
+               "Picture Information.",
+               PictureFileHeader::kLongestName, file.header.pictureName)};
   }
   return file.Write(files, path);
 }

@@ -1,0 +1,125 @@
+#include <QScreen>
+
+#include "picview/picture_printing.h"
+#include "tests/picview/viewer_fixture.h"
+
+namespace vorn::picview {
+namespace {
+
+using cgm::Box;
+
+class Display : public ViewerFixture {
+ protected:
+  static QRect BlackOf(const QImage& image) {
+    QRect black;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, y)) < 100) black |= QRect(x, y, 1, 1);
+      }
+    }
+    return black;
+  }
+  QRect Black() const { return BlackOf(Client().Image()); }
+
+  // Where the page's picture area is black, in hundredths of that area.
+  QRect Print(std::optional<Rect> view) const {
+    constexpr int kMargin = 120;
+    PrintJob job(QString::fromStdString(home.Path() / "out.pdf"));
+    EXPECT_TRUE(PrintPicture(job, window->GetViewer(), view, QDateTime({1999, 3, 7}, {9, 5})));
+    EXPECT_EQ(home.Run("pdftoppm -r 300 -gray -singlefile out.pdf sheet").status, 0);
+    const QImage sheet(QString::fromStdString(home.Path() / "sheet.pgm"));
+    return BlackOf(sheet.copy(QRect({kMargin, kMargin}, job.PageSize()).adjusted(0, 150, 0, 0)).scaled(100, 100));
+  }
+};
+
+TEST_F(Display, KeysScrollByTheirStepsAndHotSpotsScrollAlong) {
+  Write("big.g4", test::PageFile({3000, 3000}, {{300, 200, 310, 210}}));
+  StartOn({{.pictureName = "big.g4"}, {Spot({{300, 200}, {309, 209}}, Kind::Message, "hit")}});
+  EXPECT_TRUE(window->screen()->geometry().contains(window->frameGeometry()));
+  EXPECT_FALSE(IsGreyed(Command::PrintCurrentView));
+  const int bar = window->centralWidget()->width() - Client().width();
+  Resize(320 + bar, 256 + bar);
+
+  const std::pair<Qt::Key, Point> steps[] = {
+      {Qt::Key_Up, {0, 0}},         {Qt::Key_Down, {0, 17}},  {Qt::Key_Up, {0, 2}},
+      {Qt::Key_PageDown, {0, 131}}, {Qt::Key_PageUp, {0, 4}}, {Qt::Key_End, {161, 4}},
+      {Qt::Key_Right, {182, 4}},    {Qt::Key_Home, {23, 4}},  {Qt::Key_Left, {4, 4}},
+  };
+  for (const auto& [key, position] : steps) {
+    Key(key);
+    EXPECT_EQ(Client().Scroll(), position);
+  }
+  EXPECT_EQ(Black(), QRect(296, 196, 10, 10));
+  Click({296, 196});
+  EXPECT_THAT(boxes.Take(), ElementsAre("hit"));
+}
+
+TEST_F(Display, TheLastPixelCanBeReachedWhenOneBarCallsForTheOther) {
+  Start("page.g4");
+  EXPECT_TRUE(IsGreyed(Command::PrintCurrentView));
+  Resize(300, 205);
+  for (int i = 0; i < 3; ++i) {
+    Key(Qt::Key_End);
+    Key(Qt::Key_PageDown);
+  }
+  EXPECT_EQ(Client().VisibleRect().right, 400);
+  EXPECT_EQ(Client().VisibleRect().bottom, 200);
+}
+
+TEST_F(Display, AStretchedPictureKeepsItsStoredPlaceAndSizeWhateverTheWindow) {
+  StartOn({{.pictureName = "page.g4", .x = 120, .y = 80, .width = 200, .height = 400, .scaleToWindow = true},
+           {Spot({{50, 100}, {100, 200}})}});
+  EXPECT_EQ(window->pos(), QPoint(120, 80));
+  EXPECT_EQ(ClientSize(), (Size{201, 401}));
+  Resize(500, 500);
+  EXPECT_EQ(Black(), QRect(50, 100, 50, 100));
+  EXPECT_EQ(ShapeAt(0), (Shape{{50, 100}, {100, 200}}));
+
+  StartOn({{.pictureName = "page.g4", .x = -32000, .y = 32000}});
+  EXPECT_TRUE(window->screen()->geometry().contains(window->frameGeometry()));
+  EXPECT_EQ(ClientSize(), (Size{401, 201}));
+}
+
+TEST_F(Display, AMaximisedWindowIsNotFitted) {
+  Start("page.g4");
+  window->showMaximized();
+  test::Settle();
+  const Size maximised = ClientSize();
+  Click({5, 5}, Qt::RightButton);
+  EXPECT_EQ(ClientSize(), maximised);
+}
+
+TEST_F(Display, AMetafileOpensAtItsStoredSizeAndZoomsToABandOfTwentyPixels) {
+  Write("square.cgm", SquareMetafile());
+  const Shape corners{{101, 103}, {299, 297}};
+  StartOn({{.pictureName = "square.cgm", .width = 400, .height = 400}, {Spot(corners)}});
+  EXPECT_EQ(Black(), Box(100, 100, 300, 300));
+
+  DragOut({50, 50}, {250, 150}, Qt::RightButton);
+  EXPECT_EQ(window->GetViewer().DisplaySize(), (Size{400, 800}));
+  EXPECT_EQ(ShapeAt(0), (Shape{{202, 206}, {598, 594}}));
+  EXPECT_EQ(Black().topLeft(), QPoint(100, 100));
+  DragOut({10, 10}, {30, 67}, Qt::RightButton);
+  EXPECT_GT(window->GetViewer().DisplaySize().height, 2800);
+
+  DragOut({10, 10}, {29, 67}, Qt::RightButton);
+  EXPECT_EQ(Black(), Box(100, 100, 300, 300));
+  EXPECT_EQ(ShapeAt(0), corners);
+  EXPECT_THAT(boxes.Take(), IsEmpty());
+}
+
+TEST_F(Display, PrintsThePictureOrTheViewStretchedUnderItsHeader) {
+  Start("page.g4");
+  EXPECT_EQ(Print(std::nullopt), QRect(25, 25, 25, 25));
+  EXPECT_THAT(home.Run("pdftotext out.pdf - | tr -s ' \\n' ' '").output,
+              testing::HasSubstr("Plateshow Print (3-7-1999 -- 09:05) Image Title: (NONE)"));
+
+  StartOn({{.pictureName = "page.g4", .width = 800, .height = 400, .title = "Pump", .scaleToWindow = true}});
+  EXPECT_EQ(Print(Rect{200, 0, 600, 200}), QRect(0, 50, 50, 50));
+  EXPECT_THAT(home.Run("pdftotext out.pdf -").output, testing::HasSubstr("Image Title: Pump"));
+  State().scaleToWindow = true;
+  EXPECT_EQ(Print(Rect{200, 0, 600, 200}), QRect(25, 25, 25, 25));
+}
+
+}  // namespace
+}  // namespace vorn::picview
