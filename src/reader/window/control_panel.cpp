@@ -1,0 +1,120 @@
+#include "reader/window/control_panel.h"
+
+#include <QAbstractButton>
+#include <QPainter>
+
+#include "lib/ui/qt_geometry.h"
+#include "platform/gui/bitmap_drawing.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/font.h"
+#include "platform/gui/qt_text.h"
+
+namespace vorn::reader {
+namespace {
+
+constexpr int kFirstButtonId = 3000;
+constexpr QColor kLightGrey(192, 192, 192);
+constexpr QColor kShadow(130, 130, 130);
+constexpr int kFrameWidth = 3;
+
+void DrawButtonFrame(QPainter& painter, QRect rect, bool pressed) {
+  const auto edges = [&](QColor topLeft, QColor bottomRight) {
+    painter.fillRect(rect.left(), rect.top(), rect.width(), 1, topLeft);
+    painter.fillRect(rect.left(), rect.top(), 1, rect.height(), topLeft);
+    painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, bottomRight);
+    painter.fillRect(rect.right(), rect.top(), 1, rect.height(), bottomRight);
+    rect.adjust(1, 1, -1, -1);
+  };
+  edges(Qt::black, Qt::black);
+  if (pressed) return edges(kShadow, kLightGrey);
+  edges(Qt::white, kShadow);
+  edges(Qt::white, kShadow);
+}
+
+// A long label is made smaller and then narrower until it fits.
+void DrawButtonLabel(QPainter& painter, const QRect& room, const QString& label) {
+  constexpr int kFlags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip;
+  constexpr int kUsualSize = 12;
+  constexpr int kSmallestSize = 10;
+  QFont font = Font({.height = -kUsualSize}).Qt();
+  const auto width = [&] { return QFontMetrics(font).size(kFlags, label).width(); };
+  while (width() > room.width() && font.pixelSize() > kSmallestSize) font.setPixelSize(font.pixelSize() - 1);
+
+  painter.save();
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.translate(QRectF(room).center());
+  if (width() > room.width()) painter.scale(static_cast<qreal>(room.width()) / width(), 1);
+  painter.drawText(QRectF(), kFlags, label);
+  painter.restore();
+}
+
+}  // namespace
+
+class ControlPanel::Button : public QAbstractButton {
+ public:
+  explicit Button(QWidget* parent) : QAbstractButton(parent) { setFocusPolicy(Qt::NoFocus); }
+
+  const ButtonRecord& Record() const { return record_; }
+
+  void Define(const ButtonRecord& record, bool labelsShown, PictureCache& bitmaps) {
+    const bool knownToFail =
+        bitmap_.isNull() && record.bitmapFile == record_.bitmapFile && record.shown == record_.shown;
+    const bool showsLabel = labelsShown || !record.bitmapWanted;
+    const bool changed = record != record_ || showsLabel != showsLabel_;
+    record_ = record;
+    showsLabel_ = showsLabel;
+    const QImage bitmap =
+        record.shown && !record.bitmapFile.empty() && !knownToFail ? bitmaps.Load(record.bitmapFile) : QImage();
+    if (!changed && bitmap.cacheKey() == bitmap_.cacheKey()) return;
+    bitmap_ = bitmap;
+    setAccessibleName(ToQt(record.label).remove(u'&'));
+    update();
+  }
+
+ private:
+  void paintEvent(QPaintEvent* /*event*/) override { DrawButtonFace(); }
+
+  void DrawButtonFace() {
+    QPainter painter(this);
+    painter.fillRect(rect(), kLightGrey);
+    const int sunk = isDown() ? 1 : 0;
+    if (showsLabel_) {
+      const QRect inside = rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
+      DrawButtonLabel(painter, inside.translated(sunk, sunk), ToQt(record_.label));
+    } else {
+      const QPoint corner((width() - bitmap_.width()) / 2 + sunk, (height() - bitmap_.height()) / 2 + sunk);
+      DrawBitmap(painter, QRect(corner, bitmap_.size()), bitmap_);
+    }
+    DrawButtonFrame(painter, rect(), isDown());
+  }
+
+  ButtonRecord record_;
+  QImage bitmap_;
+  bool showsLabel_ = false;
+};
+
+ControlPanel::ControlPanel(QWidget* parent, Host& host, Pressed pressed)
+    : QWidget(parent), bitmaps_(host), pressed_(std::move(pressed)) {
+  for (int slot = 0; slot < ButtonSet::kSlots; ++slot) {
+    Button* button = buttons_[slot] = Identify(kFirstButtonId + slot, new Button(this));
+    button->hide();
+    // A copy, because what the button does may well define it anew.
+    connect(button, &Button::clicked, this, [this, button] { pressed_(ButtonRecord(button->Record())); });
+  }
+}
+
+void ControlPanel::Show(const ButtonSet& buttons, const PanelLayout& layout, bool labelsShown) {
+  setGeometry(ToQt(layout.panel));
+  if (layout.panel.IsEmpty()) return;
+  for (int slot = 0; slot < ButtonSet::kSlots; ++slot) {
+    buttons_[slot]->Define(buttons.slots[slot], labelsShown, bitmaps_);
+    buttons_[slot]->setGeometry(ToQt(layout.buttons[slot]));
+    buttons_[slot]->setVisible(!layout.buttons[slot].IsEmpty());
+  }
+  bitmaps_.DropUnused();
+}
+
+void ControlPanel::paintEvent(QPaintEvent* /*event*/) { QPainter(this).fillRect(rect(), kLightGrey); }
+
+}  // namespace vorn::reader

@@ -1,0 +1,34 @@
+#include "reader/window/folio_program.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "lib/ui/program.h"
+#include "reader/window/main_window.h"
+
+namespace vorn::reader {
+namespace {
+
+// A later instance leaves a corner of the first one in sight.
+constexpr int kLaterInstanceOffset = 24;
+
+}  // namespace
+
+int FolioMain(int argc, char** argv, const AuthoringFactory& makeAuthoring) {
+  return RunProgram(argc, argv, makeAuthoring ? "folio" : "foliolite", ProgramKind::Documents, [&](Program& program) {
+    MainWindow window(program.host, makeAuthoring);
+    program.boxes.SetMainWindow(&window);
+
+    const int offset = program.firstInstance ? 0 : kLaterInstanceOffset;
+    const QRect place = window.screen()->availableGeometry().adjusted(offset, offset, -offset, -offset);
+    window.move(place.topLeft());
+    window.resize(place.size());
+    if (program.firstInstance) window.setWindowState(Qt::WindowMaximized);
+    window.show();
+
+    window.Post([&] { window.StartupMessage(program.commandLine, program.firstInstance); });
+    return QApplication::exec();
+  });
+}
+
+}  // namespace vorn::reader

@@ -1,0 +1,131 @@
+// The main window's parts, their layout, and the way from keys, buttons and hot spots to commands.
+#include "reader/window/main_window.h"
+
+#include <QKeyEvent>
+
+#include "lib/ui/qt_geometry.h"
+#include "platform/dos/code_page.h"
+#include "platform/gui/pointer.h"
+#include "reader/window/key_tables.h"
+#include "reader/window/query_dialog.h"
+
+namespace vorn::reader {
+
+MainWindow::MainWindow(Host& host, const AuthoringFactory& makeAuthoring)
+    : state_(host, *this),
+      instructions_(host, state_.responses, *this),
+      hotSpotActions_(host, state_.viewing, state_.identity, instructions_, *this),
+      menu_(menuBar(), makeAuthoring != nullptr, [this](Command command) { RunCommand(command); }),
+      client_(new QWidget(this)),
+      text_(new TextWindow(state_, instructions_,
+                           {.run = [this](Command command) { RunCommand(command); },
+                            .activate = [this](size_t hotSpot) { ActivateHotSpot(hotSpot); },
+                            .painted = [this] { kiosk_.Restart(); },
+                            .markerPlaced = [this] { UpdateMenus(); }})),
+      textFrame_(new CaptionedWindow(client_, text_, CaptionedWindow::Frame::Fixed)),
+      panel_(new ControlPanel(client_, host, [this](const ButtonRecord& button) { PressButton(button); })),
+      printing_(state_, *client_, *text_),
+      kiosk_(state_, [this] { return MayBeDriven(); }) {
+  SetCaption("VORN Authoring Environment");
+  ReadFrameStyle(state_.Settings(), "Configuration");
+  setCentralWidget(client_);
+  client_->installEventFilter(this);
+  host.SetHooks(this);
+  if (makeAuthoring) authoring_ = makeAuthoring(*this);
+}
+
+MainWindow::~MainWindow() {
+  client_->removeEventFilter(this);
+  state_.host.SetHooks(nullptr);
+}
+
+void MainWindow::LayoutWindows() {
+  const PanelState& panel = state_.viewing.Panel();
+  PanelLayout layout = LayoutPanel(panel, FromQt(client_->size()));
+  if (!state_.navigationEnabled) layout = {.text = FromQt(client_->rect())};
+  if (InRevisableMode()) {
+    layout = {};
+    authoring_->LayoutWindows(client_->size());
+  }
+  textFrame_->Place(ToQt(layout.text));
+  UpdateMenus();
+  panel_->Show(panel.panelButtons, layout, state_.buttonLabelsShown);
+  text_->RequestRepaint();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) LayoutWindows();
+  return ProgramWindow::eventFilter(watched, event);
+}
+
+void MainWindow::FrameShown() {
+  SetCaption(state_.viewing.DocumentCaption());
+  textFrame_->SetCaption(state_.viewing.FrameCaption());
+  LayoutWindows();
+}
+
+Needs MainWindow::Conditions() const {
+  const Viewing& viewing = state_.viewing;
+  const auto when = [](bool holds, Needs condition) { return holds ? condition : Needs::Nothing; };
+  return when(viewing.DocumentLoaded(), Needs::Document) | when(state_.navigationEnabled, Needs::Navigation) |
+         when(authoring_ != nullptr, Needs::Authoring) | (InRevisableMode() ? Needs::Revisable : Needs::Composed) |
+         Needs::NoPageImages | when(viewing.PageImageName().has_value(), Needs::PageImage) |
+         when(state_.placeMarker.has_value(), Needs::PlaceMarker) |
+         when(viewing.DocumentLoaded() && viewing.CurrentDocument()->fileTag.GetAttributeValue("PARTLIST"),
+              Needs::PartList);
+}
+
+bool MainWindow::MayBeDriven() const { return state_.navigationEnabled && !InRevisableMode() && !IsUserBeingAsked(); }
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const KeyTable keys = InRevisableMode() ? NoAccel() : state_.buttonLabelsShown ? Fnct2() : FunctionAccel();
+  if (const std::optional<Command> command = FindKeyCommand(keys, *event)) return RunCommand(*command);
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return;
+
+  for (const char32_t codePoint : event->text().toUcs4()) {
+    const std::optional<char> typed = FromCodePoint(codePoint);
+    if (!typed) continue;
+    if (InRevisableMode()) {
+      authoring_->TypeCharacter(*typed);
+    } else if (const ButtonRecord* button = state_.viewing.Panel().panelButtons.FindByKeyLetter(*typed)) {
+      PressButton(ButtonRecord(*button));
+    }
+  }
+}
+
+void MainWindow::PressButton(const ButtonRecord& button) {
+  if (const std::optional<Command> command = ButtonCommand(button.type)) return RunCommand(*command);
+  switch (button.type) {
+    case ButtonType::Message: instructions_.ShowMessageOrFile(button.link, " "); break;
+    case ButtonType::Frame: GoToReference(button.link, History::Push); break;
+    case ButtonType::Picture: ShowPicture(button.link); break;
+    case ButtonType::Program: state_.host.LaunchProgram(button.link); break;
+    default: break;
+  }
+}
+
+// Before the login, a first hot spot that lies on a picture leads to the login, whatever its own action.
+void MainWindow::ActivateHotSpot(size_t index) {
+  const HotSpotRecord record = text_->HotSpots().Records()[index];
+  if (!state_.navigationEnabled && index == 0 && record.picture) return LoginMessage();
+  const Hourglass hourglass;
+  hotSpotActions_.ActivateHotSpot(record);
+}
+
+Outcome MainWindow::GoToReference(std::string_view reference, History history) {
+  return state_.navigator.GoToReference(reference, history);
+}
+
+bool MainWindow::SettleChanges() { return !authoring_ || authoring_->SettleChanges(); }
+
+void MainWindow::DocumentUnreachable(const std::string& /*path*/) {
+  if (!state_.viewing.DocumentLoaded()) PostCommand(Command::Open);
+}
+
+std::string MainWindow::AskQuery(std::string_view prompt) { return RunQueryDialog(this, prompt); }
+
+void MainWindow::ShowPicture(std::string_view name) {
+  state_.host.LaunchProgram(Format("%ls %ls", authoring_ ? "platemaker" : "plateshow", name));
+}
+
+}  // namespace vorn::reader

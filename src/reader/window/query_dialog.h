@@ -1,0 +1,14 @@
+// The dialog in which a document asks the reader a question.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QWidget>
+
+namespace vorn::reader {
+
+// It cannot be cancelled, but the answer may be empty.
+std::string RunQueryDialog(QWidget* owner, std::string_view prompt);
+
+}  // namespace vorn::reader
