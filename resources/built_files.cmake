@@ -29,3 +29,10 @@ vorn_ship(make_picture notice/notice.draw etc/notice.bmp etc/notice.pic)
 
 vorn_ship(make_picture guide/title.draw help/reader.bmp help/reader.pic)
 vorn_ship(make_picture guide/panel.draw help/panel.bmp help/panel.pic)
+
+vorn_ship(make_style_sheet sample/pump.styles sample/pump.sty)
+vorn_ship(make_picture sample/title.draw sample/title.bmp sample/title.pic)
+vorn_ship(make_picture sample/cutaway.draw sample/cutaway.bmp sample/cutaway.pic)
+vorn_ship(make_picture sample/seal.draw sample/seal.bmp sample/seal.pic)
+vorn_ship(make_picture sample/curve.draw sample/curve.cgm)
+vorn_ship(make_picture sample/sheet.draw sample/sheet.cal sample/sheet.pic)

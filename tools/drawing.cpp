@@ -149,6 +149,7 @@ class DrawingReader {
       const double scale = in.Number();
       place_.scale(scale, scale);
     }
+    if (in.Take("mirrored")) place_.scale(1, -1);
     Run(script);
     place_ = outer;
   }
