@@ -91,9 +91,11 @@ Result<PackedDib> OpenDib(std::string_view file) {
 
 std::string BitmapFileStart(const PackedDib& dib) {
   const size_t pixelOffset = kFileHeaderSize + DibHeader::kSize + DibPaletteSize(dib.header);
+  const bool compressed = dib.header.compression != DibCompression::None;
+  const size_t pixelBytes = compressed ? dib.header.imageSize : dib.header.RowBytes() * dib.Height();
   ByteWriter out;
   out.Bytes(kBitmapSignature);
-  out.U32(static_cast<uint32_t>(pixelOffset + dib.header.RowBytes() * dib.Height()));
+  out.U32(static_cast<uint32_t>(pixelOffset + pixelBytes));
   out.U32(0);
   out.U32(static_cast<uint32_t>(pixelOffset));
   dib.header.Write(out);
