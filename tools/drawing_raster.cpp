@@ -1,5 +1,7 @@
 #include "tools/drawing_raster.h"
 
+#include <map>
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,7 +9,6 @@
 #include "lib/picture/bitmap_file.h"
 #include "lib/picture/g4_encoder.h"
 #include "lib/picture/image_headers.h"
-#include "lib/ui/dib_image.h"
 #include "platform/gui/qt_text.h"
 
 namespace vorn::tools {
@@ -18,6 +19,11 @@ constexpr int kOutlineFontSize = 256;
 // Of hatching, in widths of the pen.
 constexpr double kHatchDistance = 6;
 constexpr double kHatchWidth = 0.35;
+
+constexpr int kMostColors = 256;
+constexpr int kLongestRun = 255;
+constexpr std::string_view kEndOfRow{"\0\0", 2};
+constexpr std::string_view kEndOfBitmap{"\0\1", 2};
 
 QPainterPath TextOutline(const Shape& shape) {
   QFont font(QStringLiteral("Liberation Sans"));
@@ -76,6 +82,32 @@ QImage Render(const Drawing& drawing) {
   return image;
 }
 
+// They are the flat colours and their commonest blends along edges.
+QList<QRgb> CommonestColors(const QImage& image) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  }
+  QList<QRgb> colors;
+  for (const auto& [color, count] : counts) colors << color;
+  std::ranges::stable_sort(colors, std::greater(), [&](QRgb color) { return counts[color]; });
+  return colors.mid(0, kMostColors);
+}
+
+// Pairs of a count and a colour index, the bottom row first.
+std::string EncodeRuns(const QImage& indexed) {
+  std::string runs;
+  for (int y = indexed.height() - 1; y >= 0; --y) {
+    for (std::string_view row = AsText({indexed.constScanLine(y), size_t(indexed.width())}); !row.empty();) {
+      const size_t count = std::min({row.find_first_not_of(row[0]), row.size(), size_t{kLongestRun}});
+      runs += {static_cast<char>(count), row[0]};
+      row.remove_prefix(count);
+    }
+    runs += y > 0 ? kEndOfRow : kEndOfBitmap;
+  }
+  return runs;
+}
+
 std::string CalsHeader(QSize size) {
   const std::string pelCount = QString::asprintf("rpelcnt: %06d,%06d", size.width(), size.height()).toStdString();
   std::string header;
@@ -91,7 +123,18 @@ std::string CalsHeader(QSize size) {
 
 }  // namespace
 
-std::string BitmapBytes(const Drawing& drawing) { return BitmapFileBytes(DibFromBitmap(Render(drawing))); }
+std::string BitmapBytes(const Drawing& drawing) {
+  const QImage image = Render(drawing);
+  const QList<QRgb> palette = CommonestColors(image);
+  const std::string runs = EncodeRuns(image.convertToFormat(QImage::Format_Indexed8, palette));
+
+  std::vector<DibColor> colors;
+  for (const QRgb color : palette) colors.push_back({uint8_t(qRed(color)), uint8_t(qGreen(color)), uint8_t(qBlue(color))});
+  PackedDib dib = PackedDib::WithoutPixels({image.width(), image.height()}, 8, std::move(colors));
+  dib.header.compression = DibCompression::Rle8;
+  dib.header.imageSize = static_cast<uint32_t>(runs.size());
+  return BitmapFileStart(dib) + runs;
+}
 
 std::string PageImageBytes(const Drawing& drawing) {
   const QImage page = Render(drawing).convertToFormat(QImage::Format_Mono, {qRgb(255, 255, 255), qRgb(0, 0, 0)});

@@ -7,7 +7,7 @@
 
 namespace vorn::tools {
 
-// In colour, with smooth edges.
+// In colour, with smooth edges. It is run-length coded, because every start of a program reads all shipped files.
 std::string BitmapBytes(const Drawing& drawing);
 // In black and white: Group 4 behind a CALS header.
 std::string PageImageBytes(const Drawing& drawing);
