@@ -129,7 +129,8 @@ std::string BitmapBytes(const Drawing& drawing) {
   const std::string runs = EncodeRuns(image.convertToFormat(QImage::Format_Indexed8, palette));
 
   std::vector<DibColor> colors;
-  for (const QRgb color : palette) colors.push_back({uint8_t(qRed(color)), uint8_t(qGreen(color)), uint8_t(qBlue(color))});
+  for (const QRgb color : palette)
+    colors.push_back({uint8_t(qRed(color)), uint8_t(qGreen(color)), uint8_t(qBlue(color))});
   PackedDib dib = PackedDib::WithoutPixels({image.width(), image.height()}, 8, std::move(colors));
   dib.header.compression = DibCompression::Rle8;
   dib.header.imageSize = static_cast<uint32_t>(runs.size());
