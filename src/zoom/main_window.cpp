@@ -14,8 +14,6 @@ constexpr std::string_view kPageImageFilter = "*.G4";
 constexpr std::string_view kPictureFileFilter = "*.PIC";
 constexpr QPoint kMarkerMenuPlace(50, 50);
 
-Size LocatorSize(QSize client) { return {3 * client.width() / 16, client.height() / 4}; }
-
 }  // namespace
 
 MainWindow::MainWindow(Host& host)
@@ -38,7 +36,7 @@ MainWindow::~MainWindow() { delete page_; }
 void MainWindow::Start(std::string commandLine) {
   setGeometry(screen()->availableGeometry());
   showMaximized();
-  page_->PlaceLocator({}, LocatorSize(centralWidget()->size()));
+  page_->PlaceLocator();
   Post([this, text = std::move(commandLine)] { viewer_.OpenZoomCommandLine(text); });
 }
 

@@ -73,8 +73,9 @@ void PageCanvas::ShowView(const Rect& view) {
   if (std::exchange(wantedView_, view) != view) RequestRepaint();
 }
 
-void PageCanvas::PlaceLocator(Point corner, Size size) {
-  locatorWindow_->Place({corner.x + kLocatorInset, corner.y + kLocatorInset, size.width, size.height});
+void PageCanvas::PlaceLocator() {
+  const QSize room = locatorWindow_->parentWidget()->size();
+  locatorWindow_->Place({kLocatorInset, kLocatorInset, 3 * room.width() / 16, room.height() / 4});
 }
 
 void PageCanvas::ShowOrHideLocator() {

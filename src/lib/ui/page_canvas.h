@@ -27,13 +27,13 @@ class PageCanvas : public Canvas {
   void FinishDecoding();
   const PageImage& Page() const { return page_; }
 
-  // These three need an open page.
+  // Needs an open page.
   PageView Shown() const;
   void ShowView(const Rect& view);
   virtual void ShowWholePage() { ShowView(WholePage(page_.Extent())); }
 
-  // Puts the locator near the top left corner of an area of its parent.
-  void PlaceLocator(Point corner, Size size);
+  // Puts the locator near the top left corner of its parent, and sizes it after the parent.
+  void PlaceLocator();
   Locator& PageLocator() const { return *locator_; }
 
  protected:

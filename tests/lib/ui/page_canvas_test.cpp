@@ -17,7 +17,8 @@ class PageCanvasTest : public testing::Test, public test::TestHost {
   PageCanvasTest() {
     canvas.setParent(&window);
     canvas.setGeometry(0, 0, 400, 300);
-    canvas.PlaceLocator({}, {130, 150});
+    window.resize(696, 600);
+    canvas.PlaceLocator();
     window.show();
   }
 
