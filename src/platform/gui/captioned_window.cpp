@@ -62,6 +62,11 @@ void CaptionedWindow::PlaceContent() {
 void CaptionedWindow::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(kCaptionColor));
+  if (frame_ == Frame::Movable) {
+    // Sets it off against the caption of a window that it lies over.
+    painter.setPen(Qt::gray);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
   QFont bold = font();
   bold.setBold(true);
   painter.setFont(bold);

@@ -43,6 +43,7 @@ void MainWindow::LayoutWindows() {
   const PanelState& panel = state_.viewing.Panel();
   PanelLayout layout = LayoutPanel(panel, FromQt(client_->size()));
   if (!state_.navigationEnabled) layout = {.text = FromQt(client_->rect())};
+  if (pageImages_.AreShown()) layout = {.text = pageImages_.Place()};
   if (InRevisableMode()) {
     layout = {};
     authoring_->LayoutWindows(client_->size());
@@ -61,6 +62,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::FrameShown() {
   SetCaption(state_.viewing.DocumentCaption());
   textFrame_->SetCaption(state_.viewing.FrameCaption());
+  pageImages_.FrameShown();
   LayoutWindows();
 }
 
@@ -69,7 +71,8 @@ Needs MainWindow::Conditions() const {
   const auto when = [](bool holds, Needs condition) { return holds ? condition : Needs::Nothing; };
   return when(viewing.DocumentLoaded(), Needs::Document) | when(state_.navigationEnabled, Needs::Navigation) |
          when(authoring_ != nullptr, Needs::Authoring) | (InRevisableMode() ? Needs::Revisable : Needs::Composed) |
-         Needs::NoPageImages | when(viewing.PageImageName().has_value(), Needs::PageImage) |
+         when(!pageImages_.AreShown(), Needs::NoPageImages) |
+         when(viewing.PageImageName().has_value(), Needs::PageImage) |
          when(state_.placeMarker.has_value(), Needs::PlaceMarker) |
          when(viewing.DocumentLoaded() && viewing.CurrentDocument()->fileTag.GetAttributeValue("PARTLIST"),
               Needs::PartList);

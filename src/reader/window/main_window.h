@@ -12,6 +12,7 @@
 #include "reader/window/frame_printing.h"
 #include "reader/window/kiosk_timer.h"
 #include "reader/window/main_menu.h"
+#include "reader/window/page_images.h"
 #include "reader/window/text_window.h"
 
 namespace vorn::reader {
@@ -81,6 +82,7 @@ class MainWindow : public ProgramWindow, private HostHooks, private DocumentClie
   TextWindow* text_;
   CaptionedWindow* textFrame_;
   ControlPanel* panel_;
+  PageImages pageImages_{client_, state_.host, state_.viewing};
   FramePrinting printing_;
   KioskTimer kiosk_;
   std::unique_ptr<AuthoringTools> authoring_;

@@ -88,6 +88,7 @@ bool MainWindow::RunViewCommand(Command command) {
     case Command::NoviceExpert: options.expertLevel = options.expertLevel != 0 ? 0 : state_.identity.expertLevel; break;
     case Command::ShowTags: options.showTags = !options.showTags; break;
     case Command::Ruler: options.rulerShown = !options.rulerShown; break;
+    case Command::ShowPageImages: pageImages_.Toggle(); break;
     case Command::RemovePlaceMarker: state_.placeMarker.reset(); break;
     default: return false;
   }
