@@ -1,8 +1,10 @@
 #include "authoring/document_rewrite.h"
 
 #include <tuple>
+#include <utility>
 
 #include "authoring/document_check.h"
+#include "authoring/notes.h"
 #include "lib/markup/frame_index.h"
 #include "lib/markup/markup_scanner.h"
 #include "lib/paths.h"
@@ -19,13 +21,6 @@ void DeleteFrameIndexFile(const FileSystem& files, std::string_view documentPath
   if (!EqualNoCase(index, documentPath)) std::ignore = files.Remove(index);
 }
 
-int CountFrames(std::string_view text) {
-  MarkupScanner scanner(text);
-  int frames = 0;
-  while (scanner.FindStartTag(scanner.ScanCursor(), "FRAME")) ++frames;
-  return frames;
-}
-
 }  // namespace
 
 bool DocumentRewrite::Splice(size_t from, size_t to, std::string_view text) {
@@ -38,18 +33,18 @@ bool DocumentRewrite::Splice(size_t from, size_t to, std::string_view text, int 
   changed.replace(from, to - from, text);
 
   viewing_.EnterDocumentDirectory();
-  if (const std::optional<DocumentFault> fault = FindDocumentFault(host_, changed)) {
-    host_.Boxes().Tell("The document was not changed.\n\n" + fault->message, "Warning", Icon::Stop);
+  const Result<int> frames = CheckDocument(host_, changed, from, from + text.size());
+  if (!frames) {
+    ShowWarning(host_.Boxes(), "The document was not changed.\n\n" + frames.Failure().message);
     return false;
   }
   const bool wasModified = documentModified_;
   if (!MayOverwrite() || !BackUpOnce()) return false;
-  if (!Write(path, changed)) {
+  if (!WriteDocument(path, changed)) {
     if (!wasModified) documentModified_ = !host_.Files().Remove(BackupPath(path));
     return false;
   }
-  DeleteFrameIndexFile(host_.Files(), path);
-  viewing_.OpenDocument(path, "", std::min(frameNumber, CountFrames(changed) - 1), 0);
+  viewing_.OpenDocument(path, "", std::min(frameNumber, *frames - 1), 0);
   return true;
 }
 
@@ -61,17 +56,89 @@ bool DocumentRewrite::RewriteTagAttributes(TagLevel level, std::string_view attr
   return Splice(start, scanner.ScanCursor(), tag);
 }
 
+bool DocumentRewrite::DocumentReadOnly() const {
+  const std::optional<FileInfo> file = host_.Files().Info(viewing_.DocumentPath());
+  return file && file->readOnly;
+}
+
+bool DocumentRewrite::CheckWritable() {
+  if (!DocumentReadOnly()) return true;
+  host_.Boxes().Tell("File is marked READ_ONLY", viewing_.DocumentPath());
+  return false;
+}
+
 bool DocumentRewrite::BackUpOnce() {
   if (!documentModified_) documentModified_ = BackupDocument();
   return documentModified_;
 }
 
-bool DocumentRewrite::MayOverwrite() {
+bool DocumentRewrite::IsOwnFile(std::string_view path) const {
+  const FileSystem& files = host_.Files();
+  const std::string backup = BackupPath(viewing_.DocumentPath());
+  const std::optional<FileInfo> file = files.Info(path);
+  return file ? file == files.Info(viewing_.DocumentPath()) || file == files.Info(backup) : EqualNoCase(path, backup);
+}
+
+// The file already holds every change, unless it has vanished meanwhile.
+bool DocumentRewrite::Save() {
+  const reader::Document& document = *viewing_.CurrentDocument();
+  if (!host_.Files().Exists(document.path) && !WriteDocument(document.path, document.text)) return false;
+  DeleteBackup(document.path);
+  documentModified_ = false;
+  return true;
+}
+
+bool DocumentRewrite::DiscardChanges() {
   const std::string path = viewing_.DocumentPath();
-  if (const std::optional<FileInfo> file = host_.Files().Info(path); file && file->readOnly) {
-    host_.Boxes().Tell("File is marked READ_ONLY", path);
+  const Result<std::string> backup = host_.Files().Read(BackupPath(path));
+  if (!backup) {
+    ShowWarning(host_.Boxes(), Format("The backup %ls cannot be read:\n%ls\n\nThe document keeps its changes.",
+                                      BackupPath(path), backup.Failure().message));
+  } else if (RestoreBackup(*backup)) {
+    DeleteFrameIndexFile(host_.Files(), path);
+    DeleteBackup(path);
+  } else {
     return false;
   }
+  documentModified_ = false;
+  return true;
+}
+
+bool DocumentRewrite::SaveAs(const std::string& path) {
+  if (!FitsDocumentPath(path) || !WriteDocument(path, viewing_.CurrentDocument()->text)) return false;
+  const bool wasModified = std::exchange(documentModified_, false);
+  if (viewing_.OpenDocument(path, "", viewing_.CurrentFrame().number, 0) == Outcome::Done) return true;
+  documentModified_ = wasModified;
+  return false;
+}
+
+// The open document may itself bear the backup's name.
+void DocumentRewrite::DeleteBackup(const std::string& documentPath) {
+  if (!EqualNoCase(BackupPath(documentPath), viewing_.DocumentPath())) Remove(BackupPath(documentPath));
+}
+
+bool DocumentRewrite::Create(const std::string& path, std::string_view text, std::string_view label) {
+  if (!FitsDocumentPath(path)) return false;
+  const FileSystem& files = host_.Files();
+  if (!files.Replace(path, text) || !files.Replace(BackupPath(path), "")) {
+    host_.ShowCodedMessage("F0004", path);
+    return false;
+  }
+  DeleteFrameIndexFile(files, path);
+  documentModified_ = viewing_.OpenDocument(path, label, 0, 0) == Outcome::Done;
+  return documentModified_;
+}
+
+// An empty backup stands for a document that did not exist.
+bool DocumentRewrite::RestoreBackup(std::string_view backup) {
+  const std::string path = viewing_.DocumentPath();
+  if (host_.Files().Read(path).ValueOr("") == backup && !backup.empty()) return true;
+  return MayOverwrite() && (backup.empty() ? Remove(path) : Write(path, backup));
+}
+
+bool DocumentRewrite::MayOverwrite() {
+  const std::string path = viewing_.DocumentPath();
+  if (!CheckWritable()) return false;
   const Result<std::string> onDisk = host_.Files().Read(path);
   if (onDisk && *onDisk == viewing_.CurrentDocument()->text) return true;
   return host_.Boxes().Confirm(Format("File <%s> changed on disk since it was loaded.\r\n\r\nOverwrite it?", path),
@@ -90,13 +157,23 @@ bool DocumentRewrite::BackupDocument() {
   return true;
 }
 
+bool DocumentRewrite::FitsDocumentPath(const std::string& path) {
+  if (path.size() > reader::kLongestDocumentPath) host_.ShowCodedMessage("I0011", path);
+  return path.size() <= reader::kLongestDocumentPath;
+}
+
+bool DocumentRewrite::WriteDocument(const std::string& path, std::string_view text) {
+  if (!Write(path, text)) return false;
+  DeleteFrameIndexFile(host_.Files(), path);
+  return true;
+}
+
 bool DocumentRewrite::Write(const std::string& path, std::string_view bytes) {
-  const Status written = host_.Files().Replace(path, bytes);
-  if (!written) {
-    host_.Boxes().Tell(Format("%ls cannot be written:\n%ls\n\nNothing was changed.", path, written.Failure().message),
-                       "Warning", Icon::Stop);
-  }
-  return static_cast<bool>(written);
+  return Succeeded(host_.Boxes(), host_.Files().Replace(path, bytes), path + " cannot be written");
+}
+
+bool DocumentRewrite::Remove(const std::string& path) {
+  return Succeeded(host_.Boxes(), host_.Files().Remove(path), path + " cannot be deleted");
 }
 
 }  // namespace vorn::authoring

@@ -25,14 +25,34 @@ class DocumentRewrite {
   // Replaces the start tag by "<FILE" or "<FRAME", the attributes with their leading white space, and ">".
   bool RewriteTagAttributes(TagLevel level, std::string_view attributes);
 
+  bool DocumentReadOnly() const;
+  // Reports a document that is read-only.
+  bool CheckWritable();
+
   // A backup holds the document as it was when it was opened or last saved.
   bool DocumentModified() const { return documentModified_; }
   bool BackUpOnce();
+  // The document or its backup, under whatever name.
+  bool IsOwnFile(std::string_view path) const;
+
+  // The ways in which a run of changes ends: the backup goes, it comes back, or it stays behind under the old name.
+  bool Save();
+  bool DiscardChanges();
+  bool SaveAs(const std::string& path);
+  // Deletes the backup that Save As left.
+  void DeleteBackup(const std::string& documentPath);
+
+  // Opens a document that did not exist before; it counts as changed. This one needs no open document.
+  bool Create(const std::string& path, std::string_view text, std::string_view label);
 
  private:
   bool MayOverwrite();
   bool BackupDocument();
+  bool RestoreBackup(std::string_view backup);
+  bool FitsDocumentPath(const std::string& path);
+  bool WriteDocument(const std::string& path, std::string_view text);
   bool Write(const std::string& path, std::string_view bytes);
+  bool Remove(const std::string& path);
 
   Host& host_;
   reader::Viewing& viewing_;

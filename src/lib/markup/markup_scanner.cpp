@@ -197,7 +197,7 @@ void MarkupScanner::Warn(std::string_view code, std::string_view argument) {
 }
 
 void MarkupScanner::Fail(std::string_view code, std::string_view argument) {
-  if (!host_) throw MarkupError(std::string(code), cursor_);
+  if (!host_) throw MarkupError(std::string(code), cursor_, std::string(argument));
   host_->ShowCodedMessage(code, argument);
   host_->FatalError({text_, cursor_});
 }

@@ -19,8 +19,10 @@ bool IsNameChar(char c);
 
 // Thrown by a scanner without a host where one with a host would end the program.
 struct MarkupError : std::runtime_error {
-  MarkupError(const std::string& codeOrText, size_t at) : std::runtime_error(codeOrText), position(at) {}
+  MarkupError(const std::string& codeOrText, size_t at, std::optional<std::string> codeArgument = std::nullopt)
+      : std::runtime_error(codeOrText), position(at), argument(std::move(codeArgument)) {}
   size_t position;
+  std::optional<std::string> argument;  // A code has one, a text has none.
 };
 
 // Positions are offsets into the text, which ends at its first NUL. A scanner is cheap to make and does not own the

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
@@ -46,6 +47,21 @@ Answer AnswerOf(int button) {
   }
 }
 
+class MessageBox : public QMessageBox {
+ public:
+  MessageBox(const Box& box, QWidget* owner)
+      : QMessageBox(QtIcon(box.icon), WindowTitle(box.caption), LinesToQt(box.text), QtButtons(box.buttons), owner),
+        dismissible_(box.dismissible) {}
+
+ private:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (dismissible_ || !event->matches(QKeySequence::Cancel)) QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override { dismissible_ ? QMessageBox::closeEvent(event) : event->ignore(); }
+
+  bool dismissible_;
+};
+
 void ShowLongText(const Box& box, QWidget* owner) {
   Dialog dialog(owner, box.caption);
   auto* text = new QPlainTextEdit(LinesToQt(box.text));
@@ -66,7 +82,7 @@ Answer WindowBoxes::Show(const Box& box) {
     return Answer::Ok;
   }
   const HourglassPause pause;
-  QMessageBox message(QtIcon(box.icon), WindowTitle(box.caption), LinesToQt(box.text), QtButtons(box.buttons), owner);
+  MessageBox message(box, owner);
   message.setTextFormat(Qt::PlainText);
   message.setDefaultButton(message.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
   return AnswerOf(message.exec());

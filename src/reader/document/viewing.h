@@ -50,6 +50,10 @@ class Viewing {
   // The document that is being read, else the open one: where an unrecoverable error lies.
   std::string PathInHand() const { return pathBeingRead_.empty() ? DocumentPath() : pathBeingRead_; }
   const Frame& CurrentFrame() const { return frame_; }
+  // Needs an open document.
+  std::string_view CurrentFrameText() const {
+    return std::string_view(document_->text).substr(frame_.start, frame_.end - frame_.start);
+  }
   // Counts the showings, so that what happens once for each can tell them apart.
   int Showing() const { return showing_; }
   // Relative names in the document resolve in its directory, which a file dialog may have left.

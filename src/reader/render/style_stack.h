@@ -17,6 +17,7 @@ class StyleStack {
   StyleStack(const StyleSheet& sheet, const StyleRecord& outside) : sheet_(sheet), outside_(outside) {}
 
   const StyleRecord& CurrentStyle() const { return open_.empty() ? outside_ : *open_.back(); }
+  int Depth() const { return static_cast<int>(open_.size()); }
 
   enum class Push { Done, NoStyle, Full };
   // Looks the element up under the current style.

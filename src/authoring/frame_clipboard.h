@@ -1,0 +1,29 @@
+// Copying, cutting and pasting whole frames through the clipboard.
+#pragma once
+
+#include "authoring/document_rewrite.h"
+
+class QWidget;
+
+namespace vorn::authoring {
+
+// Numbered as the buttons of the dialog.
+enum class PastePlace { After = 2883, Before = 2884 };
+
+class FrameClipboard {
+ public:
+  FrameClipboard(Host& host, const reader::Viewing& viewing, DocumentRewrite& rewrite)
+      : host_(host), viewing_(viewing), rewrite_(rewrite) {}
+
+  void CopyFrameToClipboard() const;
+  void CutCurrentFrame();
+  void ShowPasteFrameDialog(QWidget* owner);
+  void PasteFrameFromClipboard(PastePlace where);
+
+ private:
+  Host& host_;
+  const reader::Viewing& viewing_;
+  DocumentRewrite& rewrite_;
+};
+
+}  // namespace vorn::authoring
