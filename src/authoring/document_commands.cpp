@@ -50,7 +50,7 @@ Outcome DocumentCommands::SaveAs() {
   request.title = "Save Document as...";
   request.mode = FileMode::Save;
   request.filter = "*.KDX";
-  request.proposedPath = request.documentPath = viewing_.DocumentPath();
+  request.proposedPath = viewing_.DocumentPath();
   const std::optional<ChosenFile> file = chooseFile_(request);
   if (!file) return Outcome::Cancelled;
   const bool saved = rewrite_.SaveAs(file->fullPath);

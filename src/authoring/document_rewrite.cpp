@@ -9,6 +9,7 @@
 #include "lib/markup/markup_scanner.h"
 #include "lib/paths.h"
 #include "platform/dos/ascii.h"
+#include "platform/gui/pointer.h"
 
 namespace vorn::authoring {
 namespace {
@@ -29,6 +30,7 @@ bool DocumentRewrite::Splice(size_t from, size_t to, std::string_view text) {
 
 bool DocumentRewrite::Splice(size_t from, size_t to, std::string_view text, int frameNumber) {
   const std::string path = viewing_.DocumentPath();
+  const Hourglass hourglass;
   std::string changed = viewing_.CurrentDocument()->text;
   changed.replace(from, to - from, text);
 
@@ -81,6 +83,7 @@ bool DocumentRewrite::IsOwnFile(std::string_view path) const {
 
 // The file already holds every change, unless it has vanished meanwhile.
 bool DocumentRewrite::Save() {
+  const Hourglass hourglass;
   const reader::Document& document = *viewing_.CurrentDocument();
   if (!host_.Files().Exists(document.path) && !WriteDocument(document.path, document.text)) return false;
   DeleteBackup(document.path);
@@ -105,6 +108,7 @@ bool DocumentRewrite::DiscardChanges() {
 }
 
 bool DocumentRewrite::SaveAs(const std::string& path) {
+  const Hourglass hourglass;
   if (!FitsDocumentPath(path) || !WriteDocument(path, viewing_.CurrentDocument()->text)) return false;
   const bool wasModified = std::exchange(documentModified_, false);
   if (viewing_.OpenDocument(path, "", viewing_.CurrentFrame().number, 0) == Outcome::Done) return true;

@@ -4,28 +4,15 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "platform/dos/code_page.h"
-#include "platform/gui/menus.h"
-
 namespace vorn::authoring {
 namespace {
 
 constexpr int kStatusHeight = 16;
 
-constexpr KeyBinding<EditKey> kEditKeys[] = {
-    {Qt::Key_Backspace, EditKey::Backspace},
-    {Qt::ShiftModifier | Qt::Key_Backspace, EditKey::Backspace},
-    {Qt::Key_Delete, EditKey::Delete},
-    {Qt::Key_Left, EditKey::Left},
-    {Qt::Key_Right, EditKey::Right},
-    {Qt::Key_Up, EditKey::Up},
-    {Qt::Key_Down, EditKey::Down},
-    {Qt::Key_Home, EditKey::Home},
-    {Qt::Key_End, EditKey::End},
-};
-
-bool IsText(QChar character) {
-  return character == u'\t' || character == u'\r' || character.category() != QChar::Other_Control;
+bool IsTextCharacter(char character) {
+  constexpr char kDelete = '\x7F';
+  return character == '\t' || character == '\r' ||
+         (static_cast<unsigned char>(character) >= ' ' && character != kDelete);
 }
 
 }  // namespace
@@ -52,7 +39,7 @@ EditorWindows::EditorWindows(FrameEditor& editor, InsertMode& insertMode, Prompt
       insertMode_(insertMode),
       boxes_(boxes),
       tags_(new TagsWindow(view_, boxes, std::move(editTag))),
-      text_(new RevTextWindow(view_, [this](const QString& text) { TypeText(text); })),
+      text_(new RevTextWindow(view_, [this](char typed) { TypeCharacter(typed); })),
       tagsFrame_(new CaptionedWindow(this, tags_, CaptionedWindow::Frame::Fixed, "Document Tags")),
       textFrame_(new CaptionedWindow(this, text_, CaptionedWindow::Frame::Fixed, "Editor")),
       status_(new StatusWindow(this, insertMode)) {
@@ -77,44 +64,39 @@ bool EditorWindows::eventFilter(QObject* /*watched*/, QEvent* event) {
   return true;
 }
 
-void EditorWindows::keyPressEvent(QKeyEvent* event) { event->setAccepted(RevTextWindowProc(*event)); }
-
-bool EditorWindows::RevTextWindowProc(const QKeyEvent& key) {
-  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-  if (const std::optional<EditKey> editKey = FindKeyCommand<EditKey>(kEditKeys, key)) {
-    view_.Editor().Press(*editKey);
-    view_.ShowCaret();
-  } else if (key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown) {
-    const int lines = key.key() == Qt::Key_PageUp ? -view_.PageLines() : view_.PageLines();
-    view_.Editor().MoveCaretByLines(lines);
-    view_.ScrollLines(lines);
-    view_.ShowCaret();
-  } else if (key.key() == Qt::Key_Insert) {
-    insertMode_ = insertMode_ == InsertMode::Insert ? InsertMode::Overstrike : InsertMode::Insert;
-    status_->RequestRepaint();
-  } else if (!key.text().isEmpty() && IsText(key.text().front())) {
-    TypeText(key.text());
-  } else {
-    return false;
+void EditorWindows::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Home: RevTextWindowProc(EditKey::Home); break;
+    case Qt::Key_End: RevTextWindowProc(EditKey::End); break;
+    case Qt::Key_PageUp: TurnPage(-view_.PageLines()); break;
+    case Qt::Key_PageDown: TurnPage(view_.PageLines()); break;
+    default: event->ignore(); break;
   }
-  return true;
 }
 
-void EditorWindows::TypeText(const QString& text) {
-  if (text.isEmpty() || !view_.Editor().Caret()) return;
-  for (const char32_t codePoint : text.toUcs4()) {
-    const std::optional<char> character = FromCodePoint(codePoint);
-    if (!character) {
-      boxes_.Tell("Cannot insert this character: documents hold Western European text only", "Error");
-      break;
-    }
-    if (character == kDefaultMarkupStartChar) {
-      boxes_.Tell("Cannot insert special character '<'", "Error");
-      break;
-    }
-    view_.Editor().Type(*character, insertMode_);
-  }
+void EditorWindows::TurnPage(int lines) {
+  view_.Editor().MoveCaretByLines(lines);
+  view_.ScrollLines(lines);
   view_.ShowCaret();
+}
+
+void EditorWindows::RevTextWindowProc(EditKey key) {
+  view_.Editor().Press(key);
+  view_.ShowCaret();
+}
+
+void EditorWindows::TypeCharacter(char typed) {
+  // Backspace arrives as a character while Shift is still held.
+  if (typed == '\b') return RevTextWindowProc(EditKey::Backspace);
+  if (!view_.Editor().Caret() || !IsTextCharacter(typed)) return;
+  if (typed == kDefaultMarkupStartChar) return boxes_.Tell("Cannot insert special character '<'", "Error");
+  view_.Editor().Type(typed, insertMode_);
+  view_.ShowCaret();
+}
+
+void EditorWindows::ToggleInsertMode() {
+  insertMode_ = insertMode_ == InsertMode::Insert ? InsertMode::Overstrike : InsertMode::Insert;
+  status_->RequestRepaint();
 }
 
 void EditorWindows::Repaint() {

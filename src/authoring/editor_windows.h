@@ -9,7 +9,6 @@ namespace vorn::authoring {
 
 class StatusWindow;
 
-// Keys that the editor has no use for go on to the main window.
 class EditorWindows : public QWidget {
  public:
   // The insert mode outlasts the windows.
@@ -17,13 +16,16 @@ class EditorWindows : public QWidget {
                 std::function<void(const ViewTag&)> editTag);
 
   EditorView& View() { return view_; }
+  // The keys that the main window hands back.
+  void RevTextWindowProc(EditKey key);
+  void TypeCharacter(char typed);
+  void ToggleInsertMode();
 
  private:
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  bool RevTextWindowProc(const QKeyEvent& key);
-  void TypeText(const QString& text);
+  void TurnPage(int lines);
   void Repaint();
 
   EditorView view_;

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "lib/ui/qt_geometry.h"
+#include "platform/dos/code_page.h"
 #include "reader/render/marks.h"
 
 namespace vorn::authoring {
@@ -16,8 +17,7 @@ constexpr int kCaretWidth = 2;
 
 }  // namespace
 
-RevTextWindow::RevTextWindow(EditorView& view, std::function<void(const QString&)> type)
-    : view_(view), type_(std::move(type)) {
+RevTextWindow::RevTextWindow(EditorView& view, std::function<void(char)> type) : view_(view), type_(std::move(type)) {
   setCursor(Qt::IBeamCursor);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
@@ -87,7 +87,11 @@ void RevTextWindow::mouseMoveEvent(QMouseEvent* event) {
 
 void RevTextWindow::mouseReleaseEvent(QMouseEvent* /*event*/) { grip_.reset(); }
 
-void RevTextWindow::inputMethodEvent(QInputMethodEvent* event) { type_(event->commitString()); }
+void RevTextWindow::inputMethodEvent(QInputMethodEvent* event) {
+  for (const char32_t codePoint : event->commitString().toUcs4()) {
+    if (const std::optional<char> typed = FromCodePoint(codePoint)) type_(*typed);
+  }
+}
 
 bool RevTextWindow::InScrollStrip(QPoint point) const { return point.x() > width() - reader::kStripWidth; }
 

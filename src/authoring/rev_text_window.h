@@ -11,7 +11,7 @@ namespace vorn::authoring {
 // It holds the focus, so that accents can be composed. Plain keys go on to its parents.
 class RevTextWindow : public Canvas {
  public:
-  RevTextWindow(EditorView& view, std::function<void(const QString&)> type);
+  RevTextWindow(EditorView& view, std::function<void(char)> type);
 
  private:
   void Render(QPainter& painter) override;
@@ -33,7 +33,7 @@ class RevTextWindow : public Canvas {
   };
 
   EditorView& view_;
-  std::function<void(const QString&)> type_;
+  std::function<void(char)> type_;
   std::optional<Grip> grip_;  // Where the left button went down.
 };
 
