@@ -155,8 +155,12 @@ class DrawingReader {
   }
 
   void NamePicture(Statement& in) {
-    drawing_.pictureFile.header.pictureName = in.Word();
-    drawing_.pictureFile.header.title = in.Word();
+    PictureFileHeader& header = drawing_.pictureFile.header;
+    header.pictureName = in.Word();
+    header.title = in.Word();
+    if (!in.Take("at")) return;
+    header.x = in.Integer();
+    header.y = in.Integer();
   }
 
   void AddHotSpot(Statement& in) {
