@@ -43,7 +43,9 @@ std::string MakePicture(const HostPath& source, const HostPath& target) {
 }  // namespace vorn::tools
 
 int main(int argc, char** argv) {
+  // A build may run without a screen and outside a desktop session, of which Qt would warn for every picture.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_LOGGING_RULES", "default.warning=false");
   const QGuiApplication application(argc, argv);
   return vorn::tools::RunTool(argc, argv, vorn::tools::MakePicture);
 }
