@@ -102,7 +102,7 @@ void PictureCanvas::AfterClick(std::function<void()> work) {
 void DrawPolyline(QPainter& painter, std::span<const Point> points, QColor color, Qt::PenStyle style) {
   QPolygon line;
   for (const Point point : points) line.append(ToQt(point));
-  for (const QPen& pen : {QPen(Qt::white, 0), QPen(color, 0, style)}) {
+  for (const QPen& pen : {QPen(Qt::white, 1), QPen(color, 1, style, Qt::FlatCap)}) {
     painter.setPen(pen);
     painter.drawPolyline(line);
   }

@@ -43,13 +43,15 @@ void Viewer::OpenPictureFile(std::string_view path) {
   std::optional<PictureFile> file = ReadPictureFile(host_, location);
   if (!file) return host_.Boxes().Tell(host_.MessageBuffer(), "ERROR");
 
-  picture_.reset();
   state_.picPath = host_.Files().FullPath(location);
   state_.header = std::move(file->header);
   state_.hotSpots = HotSpotTable(std::move(file->hotSpots));
-  state_.scaleToWindow = false;
   nextPageText_ = std::move(file->nextPageText);
   previousPageText_ = std::move(file->previousPageText);
+  // A file that names no picture lays its hot spots over the one on show.
+  if (state_.header.pictureName.empty() && picture_) return frame_.Refresh();
+
+  state_.scaleToWindow = false;
   lastDisplaySize_ = StretchedSize();
   lastMetafileHeight_ = StoredSize().value_or(Size()).height;
   frame_.SetTitle(state_.header.title);
@@ -83,6 +85,7 @@ void Viewer::ResetPictureHeader() {
 }
 
 void Viewer::ZoomTo(const Rect& band) {
+  if (pictureLocation_.empty()) return;
   zoom_ = {};
   if (band.Width() >= kNarrowestZoomBand) {
     const Size client = frame_.ClientSize();
@@ -111,14 +114,12 @@ void Viewer::NamePicture(std::string_view name) {
 bool Viewer::LoadPicture(Occasion occasion) {
   const Hourglass hourglass;
   picture_.reset();
-  if (!pictureLocation_.empty()) {
-    if (const Result<std::string> file = host_.Files().Read(pictureLocation_); !file) {
-      host_.ShowCodedMessage("F0004", state_.picturePath);
-    } else if (DetectPictureKind(*file) == PictureKind::Cgm) {
-      picture_ = LoadMetafile(*file, occasion);
-    } else {
-      picture_ = LoadRaster(host_, *file, state_.picturePath);
-    }
+  if (const Result<std::string> file = host_.Files().Read(pictureLocation_); !file) {
+    host_.ShowCodedMessage("F0004", state_.picturePath);
+  } else if (DetectPictureKind(*file) == PictureKind::Cgm) {
+    picture_ = LoadMetafile(*file, occasion);
+  } else {
+    picture_ = LoadRaster(host_, *file, state_.picturePath);
   }
   if (picture_ && !picture_->IsMetafile()) {
     FitWindowToPicture(occasion);

@@ -73,6 +73,10 @@ TEST_F(Opening, APictureFileWithoutItsPictureLeavesAnEmptyWindow) {
   EXPECT_EQ(exitCode, std::nullopt);
   EXPECT_EQ(FromQt(window->windowTitle()), "Pump");
   EXPECT_TRUE(IsGreyed(Command::PrintEntireImage));
+
+  StartOn({});
+  Click({5, 5}, Qt::RightButton);
+  EXPECT_THAT(boxes.Take(), ElementsAre("F0004"));
 }
 
 TEST_F(Opening, APictureIsAlsoFoundFromTheFolderOfItsPictureFile) {
