@@ -47,11 +47,12 @@ Answer AnswerOf(int button) {
   }
 }
 
+// Without a Cancel, Qt takes Escape and the close box for No: to "Save changes?" a second Escape would lose the work.
 class MessageBox : public QMessageBox {
  public:
   MessageBox(const Box& box, QWidget* owner)
       : QMessageBox(QtIcon(box.icon), WindowTitle(box.caption), LinesToQt(box.text), QtButtons(box.buttons), owner),
-        dismissible_(box.dismissible) {}
+        dismissible_(box.dismissible && box.buttons != Buttons::YesNo) {}
 
  private:
   void keyPressEvent(QKeyEvent* event) override {
