@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # An author draws a rectangle and a polygon, reshapes and moves them, gives them actions and saves them.
-# A reader then opens the picture file and clicks them.
+# A reader then opens the picture file and clicks them: one shows a message, the other leads into a manual.
 # shellcheck source=steps.sh
 source "$(dirname "$0")/steps.sh"
 
@@ -19,6 +19,7 @@ in_dialog() {
 }
 
 ppmmake white 500 400 | ppmtobmp -quiet >pump.bmp
+echo '<FILE TITLE="Pump Manual"><FRAME>Cover</FRAME><FRAME LABEL="seals">Seals</FRAME></FILE>' >manual.kdx
 platemaker pump.bmp &
 author=$!
 await PUMP.BMP
@@ -46,7 +47,17 @@ click_anew 400 370
 click_anew 450 250 3
 in_dialog 395 300 alt+m
 click_anew 445 300
-in_dialog 445 310 alt+x space Return
+click_anew 445 310
+await 'Hot Spot Information'
+press alt+a space alt+l
+await 'Select Document File Name'
+type_text manual
+press Return
+await 'Select Frame Label'
+press Return
+await 'Hot Spot Information'
+press alt+s
+await PUMP.BMP
 
 press Escape
 await '^Plateshow$'
@@ -66,3 +77,4 @@ press Return
 await '^ $'
 click_anew 445 300
 ends_with $reader 0
+await 'Pump Manual'

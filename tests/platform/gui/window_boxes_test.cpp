@@ -10,7 +10,8 @@ namespace vorn {
 namespace {
 
 TEST(WindowBoxes, EscapeCancelsButNeverAnswersNo) {
-  for (const auto& [buttons, answer] : {std::pair(Buttons::YesNo, Answer::Yes), {Buttons::YesNoCancel, Answer::Cancel}}) {
+  for (const auto& [buttons, answer] :
+       {std::pair(Buttons::YesNo, Answer::Yes), {Buttons::YesNoCancel, Answer::Cancel}}) {
     test::WhenDialogOpens([](QWidget& box) {
       QTest::keyClick(&box, Qt::Key_Escape);
       if (box.isVisible()) QTest::keyClick(&box, Qt::Key_Return);
