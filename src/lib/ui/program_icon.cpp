@@ -8,7 +8,7 @@ namespace {
 
 // The icons are drawn on a square of 32 units.
 constexpr qreal kUnits = 32;
-constexpr QRgb kTileColors[] = {0x24456B, 0x2F6B4F, 0x8A4B1F};
+constexpr QRgb kTileColors[] = {0x24482E, 0x24456B, 0x8A4B1F};
 
 void DrawOpenBook(QPainter& painter, QColor tile) {
   painter.drawPolygon(QList<QPointF>{{5, 8}, {15.3, 10}, {15.3, 25.5}, {5, 23.5}});

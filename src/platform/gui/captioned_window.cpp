@@ -10,7 +10,7 @@
 namespace vorn {
 namespace {
 
-constexpr QRgb kCaptionColor = 0x24456B;
+constexpr QRgb kCaptionColor = 0x24482E;
 constexpr int kCaptionPadding = 4;
 constexpr int kSmallestSide = 64;
 

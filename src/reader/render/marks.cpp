@@ -5,7 +5,7 @@
 namespace vorn::reader {
 namespace {
 
-constexpr QColor kInk(0x24, 0x45, 0x6B);
+constexpr QColor kInk(0x24, 0x48, 0x2E);
 constexpr QColor kNotePaper(0xFF, 0xE0, 0x66);
 constexpr QColor kPointerColor(0xFF, 0x50, 0x3C);
 

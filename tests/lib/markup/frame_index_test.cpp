@@ -1,0 +1,89 @@
+#include "lib/markup/frame_index.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/support/test_host.h"
+
+namespace vorn {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view kText = "<FILE><FRAME LABEL=b></FRAME><frame label=A></FRAME><FRAME></FRAME></FILE>";
+constexpr FileTime kTime{1000, 5};
+
+std::string Record(std::string label, size_t width, char offset, char number) {
+  label.resize(width);
+  return label + std::string{offset, 0, 0, 0, number, 0, 0, 0};
+}
+
+class FrameIndexTest : public testing::Test, protected test::TestHost {
+ protected:
+  std::optional<FramesArray> Load(std::string_view text = kText) {
+    return LoadFrameIndex(host, text, "doc.kdx", kTime);
+  }
+  void Store(const std::string& bytes, FileTime time = kTime) { ASSERT_TRUE(files.Replace("doc.FRM", bytes, time)); }
+
+  const std::string header{"FRM3\3\0", 6};
+  const std::string built = header + Record("", 65, 52, 2) + Record("A", 65, 29, 1) + Record("B", 65, 6, 0);
+  // It fits the text, but its labels tell that it came from the file.
+  const std::string marked = header + Record("X", 65, 52, 2) + Record("Y", 65, 29, 1) + Record("Z", 65, 6, 0);
+};
+
+TEST_F(FrameIndexTest, IsBuiltInLabelOrderAndStampedWithTheDocumentsTime) {
+  const FramesArray frames = Load().value();
+  EXPECT_EQ(Read("doc.FRM"), built);
+  EXPECT_EQ(files.Info("doc.FRM")->modified, kTime);
+  EXPECT_EQ(frames.FindFrameByLabel("a")->number, 1);
+  EXPECT_EQ(frames.FrameEnd(0, kText), 29U);
+  EXPECT_EQ(kText.substr(frames.FrameEnd(2, kText)), "</FILE>");
+}
+
+TEST_F(FrameIndexTest, AStoredIndexIsUsedOnlyWithTheSameTimeOrWhenNewerAndReadOnly) {
+  const struct {
+    FileTime time;
+    bool readOnly;
+    bool used;
+  } cases[] = {{kTime, false, true},
+               {{1000, 6}, false, false},
+               {{999, 0}, false, false},
+               {{2000, 0}, true, true},
+               {{999, 0}, true, false}};
+  for (const auto& c : cases) {
+    home.Run("rm -f drive_c/doc.FRM");
+    Store(marked, c.time);
+    if (c.readOnly) MakeReadOnly("doc.FRM");
+    EXPECT_EQ(Load()->LabelExists("x"), c.used) << c.time.seconds;
+  }
+  EXPECT_THAT(boxes.Take(), ElementsAre("F0002")) << "the stale read-only file can be neither used nor replaced";
+}
+
+TEST_F(FrameIndexTest, AnIndexThatDoesNotFitTheTextIsRebuilt) {
+  const std::string start = header + Record("X", 65, 52, 2) + Record("Y", 65, 29, 1);
+  for (const std::string& last : {Record("Z", 65, 7, 0), Record("Z", 65, 6, 1), Record("Z", 65, 127, 0),
+                                  Record("A", 65, 6, 0), std::string("cut")}) {
+    Store(start + last);
+    Load();
+    EXPECT_EQ(Read("doc.FRM"), built);
+  }
+  EXPECT_THAT(boxes.Take(), ElementsAre("F0005"));
+}
+
+TEST_F(FrameIndexTest, TheOlderFormComparesSixteenCharacters) {
+  Store(std::string("OLD!\1\0", 6) + Record("SIXTEEN_LETTERS_", 17, 6, 0));
+  EXPECT_TRUE(Load()->LabelExists("sixteen_letters_and_more"));
+  EXPECT_THAT(boxes.Take(), IsEmpty());
+}
+
+TEST_F(FrameIndexTest, ReportsDuplicateLabelsAndTooManyFrames) {
+  EXPECT_EQ(Load("<FRAME LABEL=a><FRAME><FRAME><FRAME LABEL=A>")->Count(), 4);
+  std::string large;
+  for (int i = 0; i < kMostFrames; ++i) large += "<FRAME>";
+  EXPECT_EQ(Load(large)->Count(), kMostFrames);
+  EXPECT_FALSE(Load(" " + large + "<FRAME>"));
+  EXPECT_THAT(boxes.Take(), ElementsAre("F0003", "F0001"));
+}
+
+}  // namespace
+}  // namespace vorn

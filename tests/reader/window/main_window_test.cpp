@@ -1,0 +1,158 @@
+#include "reader/window/main_window.h"
+
+#include <gmock/gmock.h>
+
+#include <QTest>
+
+#include "lib/text.h"
+#include "lib/ui/qt_geometry.h"
+#include "platform/gui/controls.h"
+#include "reader/window/text_printing.h"
+#include "tests/support/gui_test.h"
+#include "tests/support/test_host.h"
+
+namespace vorn::reader {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class MainWindowTest : public testing::Test, protected test::TestHost {
+ protected:
+  void Start(std::string_view commandLine = "-userid3 !doc.kdx") {
+    std::string lines;
+    for (int line = 1; line <= 150; ++line) lines += Format("<P>Line %d.</P>", line);
+    Write("other.kdx", "<FILE><FRAME LABEL=elsewhere></FRAME></FILE>");
+    Write(
+        "doc.kdx",
+        "<FILE TITLE=Manual><FRAME LABEL=one><P><HOTSPOT>three</HOTSPOT> <HOTSPOT>long</HOTSPOT></P></FRAME>"
+        "<FRAME LABEL=long TITLE='The long one'>" +
+            lines +
+            "</FRAME><FRAME LABEL=three><BUTTON POS=12 LABEL='&Z' TYPE=PIC LINK=a.pic>"
+            "<HOTSPOT>x<ACTION><?DISPLAY TEXT='!other.kdx'><?EXECUTE PROGRAM=never></ACTION></HOTSPOT></FRAME></FILE>");
+    window.emplace(host);
+    window->resize(640, 480);
+    window->show();
+    QCursor::setPos(700, 700);
+    window->StartupMessage(commandLine, true);
+    test::Settle();
+  }
+
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(&*window, key, modifiers);
+    test::Settle();
+  }
+  void Click(QPoint point, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(&window->Text(), button, {}, point);
+  }
+  Viewing& Shown() { return window->State().viewing; }
+  std::string Label() { return Shown().CurrentFrame().GetFrameLabel(); }
+
+  std::optional<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, NothingGetsPastTheLoginWhichLeadsToTheStartDocument) {
+  ASSERT_TRUE(files.OpenProfile("c:/vorn/etc/vorn.ini").Set("Kiosk", "TopLevel", "!/other.kdx"));
+  ASSERT_TRUE(files.OpenProfile("c:/vorn/etc/vorn.ini").Set("Kiosk", "TimeLimit", "4"));
+  Start("!doc.kdx");
+  for (const Qt::Key key : {Qt::Key_F1, Qt::Key_Right, Qt::Key_H, Qt::Key_I}) Press(key);
+  window->Kiosk().Tick();
+  EXPECT_THAT(starts.commandLines, IsEmpty());
+  EXPECT_THAT(Shown().DocumentPath(), HasSubstr("license"));
+
+  test::WhenDialogOpens([](QWidget& dialog) {
+    for (const char* name : {"nobody", "guest"}) {
+      test::Control<TextField>(dialog, 2428).SetText(name);
+      test::Press(dialog, 1);
+    }
+  });
+  Press(Qt::Key_Return);
+  EXPECT_THAT(boxes.Take(), ElementsAre("No such user!\nTry again?"));
+  EXPECT_EQ(window->windowTitle(), "Manual");
+  Press(Qt::Key_F1);
+  EXPECT_THAT(starts.commandLines, ElementsAre("foliolite -userid1 !C:/VORN/help/reader.kdx"));
+  window->Kiosk().Tick();
+  EXPECT_EQ(Label(), "elsewhere");
+}
+
+TEST_F(MainWindowTest, HotSpotsAnswerToTheMouseAndTheKeys) {
+  Start();
+  Click(ToQt(window->Text().HotSpots().Records().at(1).wordRectangles.at(0)).center());
+  EXPECT_EQ(Label(), "long");
+  Click({5, 5}, Qt::RightButton);
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}) Press(key);
+  EXPECT_EQ(Label(), "three");
+  Press(Qt::Key_Z);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Label(), "elsewhere");
+  EXPECT_THAT(starts.commandLines, ElementsAre("plateshow a.pic")) << "actions stop with their document";
+}
+
+TEST_F(MainWindowTest, ScrollingStopsAtBothEndsAndThePlaceMarkerRemembersIt) {
+  Start("-userid3 !doc.kdx!long");
+  const QPoint lineDown(window->Text().width() - 2, window->Text().height() - 20);
+  Click(lineDown);
+  EXPECT_EQ(Shown().ScrollPosition(), 60);
+  Press(Qt::Key_F2);
+  Click({100, 100});
+  for (int page = 0; page < 40; ++page) Press(Qt::Key_PageDown);
+  const int end = Shown().ScrollPosition();
+  Click(lineDown);
+  EXPECT_EQ(Shown().ScrollPosition(), end);
+  for (int page = 0; page < 40; ++page) Press(Qt::Key_PageUp);
+  EXPECT_EQ(Shown().ScrollPosition(), 0);
+
+  window->State().navigator.GoToReference("!other.kdx", History::Push);
+  Press(Qt::Key_F2, Qt::ControlModifier);
+  EXPECT_EQ(Label(), "long");
+  EXPECT_EQ(Shown().ScrollPosition(), 60);
+  EXPECT_EQ(window->Text().Request().placeMarker, (Point{100, 160}));
+}
+
+TEST_F(MainWindowTest, ExitSavesThePlaceForPreviousDocument) {
+  Start("-userid3 !doc.kdx!three");
+  boxes.answers = {Answer::Cancel};
+  Press(Qt::Key_Escape);
+  EXPECT_FALSE(window->State().UserProfile().Find("ZEL", "previousdoc"));
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(window->State().UserProfile().Get("ZEL", "previousdoc"), "!c:/doc.kdx!three");
+}
+
+TEST_F(MainWindowTest, OpenOffersThePreviousDocument) {
+  Start();
+  ASSERT_TRUE(window->State().UserProfile().Set("ZEL", "PREVIOUSDOC", "!c:/other.kdx!#1"));
+  boxes.answers = {Answer::No};
+  test::WhenDialogOpens([](QWidget& dialog) { test::Press(dialog, 1028); });
+  window->RunCommand(Command::Open);
+  EXPECT_EQ(Label(), "elsewhere");
+}
+
+TEST_F(MainWindowTest, PrintsOneWindowOrTheWholeFrame) {
+  Start("-userid3 !doc.kdx!long");
+  const auto print = [&](Answer entire) {
+    boxes.answers = {entire};
+    PrintJob job(QString::fromStdString(home.Path() / "out.pdf"));
+    window->Printing().PrintFrame(job);
+    return home.Run("pdftotext -layout out.pdf -").output;
+  };
+  Press(Qt::Key_Down);
+  EXPECT_THAT(print(Answer::Yes), testing::ContainsRegex("PAGE: 5\n+FRAME TITLE: +The long one"));
+  EXPECT_EQ(Shown().ScrollPosition(), 60);
+  EXPECT_THAT(print(Answer::No), testing::Not(HasSubstr("PAGE: 2")));
+  window->resize(640, 70);
+  test::Settle();
+  EXPECT_THAT(print(Answer::Yes), HasSubstr("PAGE: 1")) << "a window too low to scroll";
+}
+
+TEST_F(MainWindowTest, TextPrintingLaysEveryLineOutOnPaper) {
+  Start("-userid3 !doc.kdx!long");
+  PrintTextProc(window->State(), window->Text());
+  EXPECT_THAT(boxes.Take(), ElementsAre("No default printer found."));
+  ASSERT_TRUE(files.WinIni().Set("windows", "device", "PDF,pdf,c:/text.pdf"));
+  PrintTextProc(window->State(), window->Text());
+  EXPECT_EQ(home.Run("pdftotext -layout drive_c/text.pdf - | grep -c Line").output, "150\n");
+}
+
+}  // namespace
+}  // namespace vorn::reader
