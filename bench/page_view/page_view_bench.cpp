@@ -10,24 +10,21 @@
 #include "lib/ui/page_canvas.h"
 #include "lib/ui/qt_geometry.h"
 #include "tests/support/page_file.h"
+#include "tests/support/sample_pictures.h"
 #include "tests/support/test_host.h"
 
 namespace vorn {
 namespace {
 
-constexpr Size kReferencePage{1728, 2376};
 constexpr int kEnlargement = 8;  // One bit of the reference page becomes one byte.
-constexpr Size kLargePage{kReferencePage.width * kEnlargement, kReferencePage.height* kEnlargement};
 constexpr double kMegabyte = 1 << 20;
 
-// The densest of the CCITT reference pages.
-std::string LargePageFile(const test::Scratch& scratch) {
-  const std::string pbm = scratch.Run("jbgtopbm /usr/share/jbigkit-testdata/ccitt4.jbg").output;
-  const size_t rowBytes = kReferencePage.width / 8;
-  const std::string bits = pbm.substr(pbm.size() - rowBytes * kReferencePage.height);
-  return test::PageFileOfRows(kLargePage, [&](int y, std::span<uint8_t> row) {
-    const char* source = &bits[y / kEnlargement * rowBytes];
-    for (size_t x = 0; x < row.size(); ++x) row[x] = (source[x / 8] << x % 8 & 0x80) != 0 ? 0xFF : 0;
+std::string LargePageFile() {
+  constexpr int kDenseText = 4;
+  const test::Bilevel page = test::Bilevel::ReferencePage(kDenseText);
+  const Size size{page.size.width * kEnlargement, page.size.height * kEnlargement};
+  return test::PageFileOfRows(size, [&](int y, std::span<uint8_t> row) {
+    for (int x = 0; x < page.size.width; ++x) row[x] = page.IsBlack({x, y / kEnlargement}) ? 0xFF : 0;
   });
 }
 
@@ -57,7 +54,7 @@ double PeakMegabytes(const test::TestHost& test, const QStringList& arguments) {
 
 void Run() {
   test::TestHost test;
-  test.Write("large.g4", LargePageFile(test.home));
+  test.Write("large.g4", LargePageFile());
   QWidget window;
   PageCanvas canvas(&window, Qt::red, PageCanvas::MarginPress::Ignored);
   canvas.resize(1600, 1000);
