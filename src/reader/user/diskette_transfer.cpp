@@ -1,0 +1,77 @@
+#include "reader/user/diskette_transfer.h"
+
+#include "lib/paths.h"
+#include "platform/dos/ascii.h"
+
+namespace vorn::reader {
+namespace {
+
+struct CarriedFile {
+  std::string_view contents;
+  std::string_view directory;
+  std::string_view extension;
+
+  std::string OnHardDisk(const Host& host, const Identity& identity) const {
+    return Format("%s\\%s\\%s.%s", host.ApplDir(), directory, identity.userId, extension);
+  }
+  std::string Backup(const Host& host, const Identity& identity) const {
+    return Format("%s\\%s\\%s.BAK", host.ApplDir(), UpperCase(directory), identity.userId);
+  }
+  std::string OnDiskette(char drive, const Identity& identity) const {
+    return Format("%c:\\%s.%s", drive, identity.userId, extension);
+  }
+};
+
+constexpr CarriedFile kCarriedFiles[] = {{"user notes", "etc", "udn"}, {"bookmarks", "bookmark", "bmk"}};
+constexpr std::string_view kStatusCaption = "Copy Status";
+
+bool AskForDiskette(Host& host, std::string_view request, char drive) {
+  const std::string text = Format("Please insert %s user note and bookmark files into . . .\n\nDrive %c:", request, drive);
+  return host.Boxes().Ask(text, "Pause...", Buttons::OkCancel) == Answer::Ok;
+}
+
+bool CopyOrTell(Host& host, std::string_view source, std::string_view target, std::string_view problem) {
+  if (CopyFileLz(host.Files(), source, target)) return true;
+  host.Boxes().Tell(problem, "Problem");
+  return false;
+}
+
+}  // namespace
+
+bool CopyFilesToDiskette(Host& host, const Identity& identity, char drive) {
+  if (!AskForDiskette(host, "a formatted floppy for", drive)) return false;
+  std::string copied;
+  for (const CarriedFile& file : kCarriedFiles) {
+    const std::string source = file.OnHardDisk(host, identity);
+    const std::string problem = Format("Error in copying private %s to floppy", file.contents);
+    if (host.Files().Exists(source) && CopyOrTell(host, source, file.OnDiskette(drive, identity), problem)) {
+      copied += Format("Private %s copied to floppy disk.\r\n\r\n", file.contents);
+    }
+  }
+  host.Boxes().Tell(copied.empty() ? "No files copied to floppy disk." : copied, kStatusCaption);
+  return true;
+}
+
+bool CopyFilesFromDiskette(Host& host, const Identity& identity, char drive, UserNotes& notes) {
+  if (!AskForDiskette(host, "the floppy containing the", drive)) return false;
+  std::string copied;
+  std::string backedUp;
+  for (const CarriedFile& file : kCarriedFiles) {
+    const std::string source = file.OnDiskette(drive, identity);
+    const std::string target = file.OnHardDisk(host, identity);
+    if (!host.Files().Exists(source)) continue;
+    if (host.Files().Exists(target)) {
+      const std::string backup = file.Backup(host, identity);
+      if (!CopyOrTell(host, target, backup, Format("Error in backing up existing private %s", file.contents))) continue;
+      backedUp += Format("Existing %s backed up to <%s>.\r\n\r\n", file.contents, backup);
+    }
+    if (CopyOrTell(host, source, target, Format("Error in copying private %s to hard disk", file.contents))) {
+      copied += Format("Private %s copied to hard disk.\r\n\r\n", file.contents);
+    }
+  }
+  notes.LoadUserNotes();
+  host.Boxes().Tell(copied.empty() ? "No files copied to hard disk." : copied + backedUp, kStatusCaption);
+  return true;
+}
+
+}  // namespace vorn::reader
