@@ -1,5 +1,6 @@
 #include "platform/gui/controls.h"
 
+#include <QKeyEvent>
 #include <QValidator>
 
 #include "platform/gui/qt_text.h"
@@ -66,6 +67,12 @@ void TextArea::SetText(std::string_view text) {
   given_ = text;
   setPlainText(LinesToQt(text));
   document()->setModified(false);
+}
+
+void TextArea::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && event->modifiers().testFlag(Qt::ControlModifier) && !isReadOnly()) return insertPlainText("\n");
+  QPlainTextEdit::keyPressEvent(event);
 }
 
 ListBox::ListBox() { setUniformItemSizes(true); }

@@ -31,13 +31,17 @@ class TextField : public QLineEdit {
   void Select();
 };
 
-// Several lines. Tab moves on to the next control, and what is entered beyond the limit is dropped.
+// Several lines. Tab moves on to the next control, Ctrl+Enter breaks the line as Enter does, and what is entered
+// beyond the limit is dropped.
 class TextArea : public QPlainTextEdit {
  public:
   explicit TextArea(size_t longest = std::string::npos);
   // Unless the user changed it, exactly what SetText was given.
   std::string Text() const;
   void SetText(std::string_view text);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   std::string given_;

@@ -5,7 +5,6 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 
-#include "platform/gui/font.h"
 #include "platform/gui/pointer.h"
 #include "platform/gui/qt_text.h"
 
@@ -56,12 +55,14 @@ void PrintJob::Abandon() {
   if (QFileInfo(file).isFile()) QFile::remove(file);
 }
 
+Font PrintJob::PlainFont() { return Font({.face = Face::Helv, .height = kHeaderTextHeight}); }
+
 void PrintJob::DrawText(int x, int y, std::string_view text) {
   DrawText(QRect(x, y, PageSize().width() - x, PageSize().height() - y), text);
 }
 
 void PrintJob::DrawText(const QRect& box, std::string_view text) {
-  painter_.setFont(Font({.face = Face::Helv, .height = kHeaderTextHeight}).Qt());
+  painter_.setFont(PlainFont().Qt());
   painter_.setPen(Qt::black);
   painter_.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, ToQt(text));
 }

@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include "platform/dos/result.h"
+#include "platform/gui/font.h"
 
 namespace vorn {
 
@@ -32,7 +33,9 @@ class PrintJob {
   // The printable area, whose top left corner is (0, 0).
   QSize PageSize() const { return {printer_.width(), printer_.height()}; }
   QPainter& Painter() { return painter_; }
-  // In the plain font of page headers, whose lines are 50 dots apart: from a top left corner, or wrapped into a box.
+  // The plain font of page headers, whose lines are 50 dots apart.
+  static Font PlainFont();
+  // In that font: from a top left corner, or wrapped into a box.
   void DrawText(int x, int y, std::string_view text);
   void DrawText(const QRect& box, std::string_view text);
 

@@ -1,7 +1,6 @@
 #include "reader/document/navigator.h"
 
 #include "lib/text.h"
-#include "reader/document/frame_reference.h"
 
 namespace vorn::reader {
 namespace {
@@ -25,7 +24,10 @@ Outcome Navigator::FollowReference(std::string_view text) {
     host_.ShowCodedMessage("P0008", kEmptyReference);
     return Outcome::Failed;
   }
-  const FrameReference reference = FrameReference::Parse(text);
+  return ShowReference(FrameReference::Parse(text));
+}
+
+Outcome Navigator::ShowReference(const FrameReference& reference) {
   const std::optional<int> number = reference.FrameNumber();
   if (reference.file && FullDocumentPath(host_.Files(), *reference.file) != viewing_.DocumentPath()) {
     return viewing_.OpenDocument(*reference.file, number ? "" : reference.frame, number.value_or(0), 0);

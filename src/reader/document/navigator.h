@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "reader/document/frame_reference.h"
 #include "reader/document/history_ring.h"
 #include "reader/document/viewing.h"
 
@@ -14,6 +15,8 @@ class Navigator {
 
   // A reference that fails is reported and leaves the reader and the history where they were.
   Outcome GoToReference(std::string_view text, History history);
+  // The same for a reference in its parts, whose path may hold any character. It makes no history entry.
+  Outcome ShowReference(const FrameReference& reference);
 
   void ShowFirstFrame();
   void ShowLastFrame();

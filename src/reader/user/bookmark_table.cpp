@@ -38,7 +38,9 @@ bool BookmarkTable::ChangeFile(const std::function<void(Records&)>& change) {
 bool BookmarkTable::IsOwn(const BookmarkRecord& record) const { return EqualNoCase(record.userId, identity_.userId); }
 
 size_t BookmarkTable::IndexOf(const Records& records, std::string_view description) const {
-  const auto matches = [&](const auto& record) { return IsOwn(record) && EqualNoCase(record.description, description); };
+  const auto matches = [&](const auto& record) {
+    return IsOwn(record) && EqualNoCase(record.description, description);
+  };
   return std::ranges::find_if(records, matches) - records.begin();
 }
 

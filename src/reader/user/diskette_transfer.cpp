@@ -26,7 +26,8 @@ constexpr CarriedFile kCarriedFiles[] = {{"user notes", "etc", "udn"}, {"bookmar
 constexpr std::string_view kStatusCaption = "Copy Status";
 
 bool AskForDiskette(Host& host, std::string_view request, char drive) {
-  const std::string text = Format("Please insert %s user note and bookmark files into . . .\n\nDrive %c:", request, drive);
+  const std::string text =
+      Format("Please insert %s user note and bookmark files into . . .\n\nDrive %c:", request, drive);
   return host.Boxes().Ask(text, "Pause...", Buttons::OkCancel) == Answer::Ok;
 }
 

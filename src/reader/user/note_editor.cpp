@@ -55,9 +55,12 @@ void NoteEditor::FillList(NoteKind kind, const NoteRecord& here) {
 
 void NoteEditor::ShowFrameNote(NoteKind kind, const NoteRecord& here) {
   NoteSide& side = display_.sides[kind];
-  const auto note = std::ranges::find_if(side.listed, [&](const NoteRecord& one) { return one.OnSameFrame(here); });
-  if (note == side.listed.end()) return;
-  side.selection = note - side.listed.begin();
+  const NoteList& all = notes_.List(kind);
+  const auto note = std::ranges::find_if(all, [&](const NoteRecord& one) { return one.OnSameFrame(here); });
+  if (note == all.end()) return;
+  if (const auto line = std::ranges::find(side.listed, *note); line != side.listed.end()) {
+    side.selection = line - side.listed.begin();
+  }
   side.shown = *note;
   side.canModify = side.canRemove = notes_.IsOwn(*note);
   display_.title = TitleOf(kind, *note);

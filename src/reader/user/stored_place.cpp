@@ -21,8 +21,8 @@ bool StoredPlace::Names(const StoredPlace& frame) const {
          InSameDocument(frame);
 }
 
-std::string StoredPlace::Reference() const {
-  return label.empty() ? Format("!%s!#%d", documentPath, frameNumber + 1) : Format("!%s!%s", documentPath, label);
+FrameReference StoredPlace::Reference() const {
+  return {documentPath, label.empty() ? Format("#%d", frameNumber + 1) : label};
 }
 
 Outcome PlaceFollower::Follow(StoredPlace place) {
@@ -31,7 +31,7 @@ Outcome PlaceFollower::Follow(StoredPlace place) {
     referencedDrive_ = UpperCase(drive);
     drive = driveMap_.MapDriveLetter(drive);
   }
-  const Outcome outcome = navigator_.GoToReference(place.Reference(), History::Push);
+  const Outcome outcome = navigator_.WithHistory([&] { return navigator_.ShowReference(place.Reference()); });
   referencedDrive_.reset();
   return outcome;
 }

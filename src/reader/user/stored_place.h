@@ -26,7 +26,7 @@ struct StoredPlace {
   bool InSameDocument(const StoredPlace& other) const;
   // By the frame's label when it has one, which survives the insertion of frames; else by its number.
   bool Names(const StoredPlace& frame) const;
-  std::string Reference() const;
+  FrameReference Reference() const;
 };
 
 // A frame's label as a place keeps it: "Not Available" stands for none.

@@ -51,6 +51,7 @@ void MainWindow::LayoutWindows() {
   textFrame_->Place(ToQt(layout.text));
   UpdateMenus();
   panel_->Show(panel.panelButtons, layout, state_.buttonLabelsShown);
+  state_.frameHasNote = userTools_.FrameHasNote();
   text_->RequestRepaint();
 }
 
@@ -121,7 +122,8 @@ Outcome MainWindow::GoToReference(std::string_view reference, History history) {
 
 bool MainWindow::SettleChanges() { return !authoring_ || authoring_->SettleChanges(); }
 
-void MainWindow::DocumentUnreachable(const std::string& /*path*/) {
+void MainWindow::DocumentUnreachable(const std::string& path) {
+  userTools_.DocumentUnreachable(path);
   if (!state_.viewing.DocumentLoaded()) PostCommand(Command::Open);
 }
 

@@ -14,6 +14,7 @@
 #include "reader/window/main_menu.h"
 #include "reader/window/page_images.h"
 #include "reader/window/text_window.h"
+#include "reader/window/user_tools.h"
 
 namespace vorn::reader {
 
@@ -75,6 +76,7 @@ class MainWindow : public ProgramWindow, private HostHooks, private DocumentClie
   void ReloadStyleCommand();
 
   ReaderState state_;
+  UserTools userTools_{this, state_.host, state_.identity, state_.viewing, state_.navigator};
   Instructions instructions_;
   HotSpotActions hotSpotActions_;
   MainMenu menu_;

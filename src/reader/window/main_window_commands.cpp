@@ -22,7 +22,7 @@ void MainWindow::RunCommand(Command command) {
 
 void MainWindow::ZelWndProc(Command command) {
   if (RunMovementCommand(command)) return;
-  if (RunViewCommand(command)) return LayoutWindows();
+  if (RunViewCommand(command) || userTools_.RunCommand(command)) return LayoutWindows();
   if (const std::optional<std::string> program = OutsideProgramFor(command, state_, authoring_ != nullptr)) {
     state_.host.LaunchProgram(*program);
     return;
@@ -95,7 +95,9 @@ bool MainWindow::RunViewCommand(Command command) {
   return true;
 }
 
-void MainWindow::OpenCommand() { ChangeDocument(this, state_); }
+void MainWindow::OpenCommand() {
+  if (ChangeDocument(this, state_)) userTools_.OfferSavedHistory();
+}
 
 // The style-sheet editor leaves the sheet that is being tried out under this name.
 void MainWindow::ReloadStyleCommand() {

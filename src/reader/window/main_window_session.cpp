@@ -32,6 +32,7 @@ void MainWindow::LoginMessage() {
 void MainWindow::BeginSession(Identity identity) {
   state_.identity = std::move(identity);
   state_.options.expertLevel = state_.identity.expertLevel;
+  userTools_.LoadUserFiles();
   state_.navigationEnabled = true;
   // A relative start reference means the directory in which the program was started, not the notice's.
   std::ignore = state_.host.Files().EnterDirectory(startDirectory_);
@@ -52,7 +53,10 @@ bool MainWindow::SettleConfiguration() {
       "Do you want to save the current configuration\nfor selection later? (Yes / No)\n\nPress Cancel to continue this "
       "session.",
       "*** Exiting ***", Buttons::YesNoCancel);
-  if (answer == Answer::Yes) SavePreviousDocument(state_);
+  if (answer == Answer::Yes) {
+    SavePreviousDocument(state_);
+    userTools_.SaveHistory();
+  }
   return answer != Answer::Cancel;
 }
 

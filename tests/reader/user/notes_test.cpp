@@ -1,0 +1,137 @@
+#include "reader/user/note_editor.h"
+#include "tests/reader/user/user_fixture.h"
+
+namespace vorn::reader {
+namespace {
+
+using testing::ElementsAre;
+using enum NoteKind;
+
+class Notes : public UserFixture {
+ protected:
+  NoteEditor Open() {
+    notes.LoadUserNotes();
+    return {boxes, notes};
+  }
+
+  // N for Save New, M for Modify and R for Remove: private, then public.
+  static std::string Allowed(const NoteEditor& editor) {
+    std::string letters;
+    for (const NoteKind kind : kNoteKinds) {
+      const NoteSide& side = editor.Display().sides[kind];
+      letters += {side.canSaveNew ? 'N' : '-', side.canModify ? 'M' : '-', side.canRemove ? 'R' : '-'};
+    }
+    return letters;
+  }
+
+  const std::string anns = NoteBytes("ann", 1, "Intro", "Welcome");
+  const std::string bobs = NoteBytes("bob", 1, "Intro", "Welcome");
+  UserNotes notes{host, ann, viewing};
+};
+
+TEST_F(Notes, TheFileMatchesItsLayoutAndTakesTheDocumentsTime) {
+  EXPECT_TRUE(Open().SaveNew(Private, "One\r\ntwo"));
+  viewing.ShowFrame(2);
+  EXPECT_TRUE(Open().SaveNew(Private, "Bare"));
+  EXPECT_FALSE(Open().SaveNew(Private, ""));
+  EXPECT_THAT(boxes.Take(), ElementsAre("No user note info entered."));
+  EXPECT_EQ(Read(kPrivateNoteFile), Count(2) + anns + NoteBytes("ann", 3, "Not Available", "Not Available") +
+                                        NoteText("One\r\ntwo") + NoteText("Bare"));
+  EXPECT_EQ(anns.size(), 257);
+  EXPECT_EQ(files.Info(kPrivateNoteFile)->modified, files.Info(kPumpPath)->modified);
+  EXPECT_EQ(notes.List(Private)[1].Place().Reference().frame, "#3");
+  EXPECT_FALSE(files.Exists(kPublicNoteFile));
+}
+
+TEST_F(Notes, TheMarkGoesByLabelElseByNumberInAnyDirectory) {
+  Write(kPublicNoteFile, Count(2) + NoteBytes("bob", 9, "SEALS", "", "d:/old/pump.kdx") +
+                             NoteBytes("bob", 4, "Not Available", "") + NoteText("a") + NoteText("b"));
+  notes.LoadUserNotes();
+  for (const auto& [frame, marked] : {std::pair{0, false}, {1, true}, {2, false}, {3, true}}) {
+    viewing.ShowFrame(frame);
+    EXPECT_EQ(notes.FrameHasNote(), marked) << frame;
+  }
+  Write("c:/other.kdx", kPumpText);
+  viewing.OpenDocument("c:/other.kdx", "Seals", 0, 0);
+  EXPECT_FALSE(notes.FrameHasNote());
+}
+
+TEST_F(Notes, PreviewsAreCutAndMarkOnlyTheCurrentFrame) {
+  const std::string full(28, 'x');
+  const std::string third = NoteBytes("ann", 3, "Not Available", "");
+  Write(kPrivateNoteFile, Count(4) + NoteBytes("ann", 4, "Not Available", "") + bobs + third + third + NoteText(full) +
+                              NoteText("unseen") + NoteText(full + "y") + NoteText("a\r\nb"));
+  viewing.ShowFrame(2);
+  const NoteSide side = Open().Display().sides[Private];
+  EXPECT_THAT(side.previews, ElementsAre(full, "\xBB" + full + ". . .", "\273a  b"));
+  EXPECT_EQ(side.selection, 1);
+}
+
+TEST_F(Notes, OnlyTheReadersOwnNoteInTheFieldCanBeModified) {
+  EXPECT_EQ(Allowed(Open()), "N--N--");
+  Write(kPrivateNoteFile, Count(1) + anns + NoteText("mine"));
+  EXPECT_EQ(Allowed(Open()), "NMRN--");
+  Write(kPublicNoteFile, Count(1) + anns + NoteText("ours"));
+  EXPECT_EQ(Allowed(Open()), "N--NMR");
+
+  Write(kPublicNoteFile, Count(2) + bobs + anns + NoteText("his") + NoteText("ours"));
+  NoteEditor editor = Open();
+  EXPECT_EQ(editor.Display().text, "his");
+  EXPECT_EQ(editor.Display().title, "PUBLIC - Welcome");
+  EXPECT_EQ(Allowed(editor), "N-RN--");
+  editor.List(Public, 1);
+  EXPECT_EQ(editor.Display().text, "his\r\n **** \r\nours\r\n **** \r\n");
+  EXPECT_TRUE(editor.Display().readOnly);
+  EXPECT_EQ(Allowed(editor), "------");
+  editor.View(Public, 0);
+  EXPECT_EQ(Allowed(editor), "------");
+  editor.View(Public, 1);
+  EXPECT_EQ(Allowed(editor), "----MR");
+  editor.View(Private, 0);
+  EXPECT_EQ(Allowed(editor), "-MR---");
+  EXPECT_FALSE(editor.Display().readOnly);
+}
+
+TEST_F(Notes, ModifyComparesTheWholeTextAndOnlyAViewedNoteKeepsItsPlace) {
+  const std::string text(600, 'x');
+  const std::string elsewhere = NoteBytes("ann", 1, "Intro", "Old", "d:/pump.kdx");
+  Write(kPrivateNoteFile, Count(1) + elsewhere + NoteText(text));
+  NoteEditor editor = Open();
+  editor.View(Private, 0);
+  EXPECT_FALSE(editor.Modify(Private, text));
+  EXPECT_THAT(boxes.Take(), ElementsAre("No changes made to note!"));
+  EXPECT_TRUE(editor.Modify(Private, text + "!"));
+  EXPECT_EQ(Read(kPrivateNoteFile), Count(1) + elsewhere + NoteText(text + "!"));
+  EXPECT_TRUE(Open().Modify(Private, "here"));
+  EXPECT_EQ(Read(kPrivateNoteFile), Count(1) + anns + NoteText("here"));
+}
+
+TEST_F(Notes, ChangesKeepWhatOtherReadersWroteMeanwhile) {
+  Write(kPublicNoteFile, Count(1) + anns + NoteText("ours"));
+  NoteEditor modifying = Open();
+  NoteEditor late = Open();
+  Write(kPublicNoteFile, Count(2) + bobs + anns + NoteText("his") + NoteText("ours"));
+  EXPECT_TRUE(modifying.Modify(Public, "first"));
+  EXPECT_TRUE(late.Modify(Public, "second"));
+  EXPECT_TRUE(late.RemoveFrameNote(Public));
+  EXPECT_EQ(Read(kPublicNoteFile),
+            Count(3) + bobs + anns + anns + NoteText("his") + NoteText("first") + NoteText("second"));
+}
+
+TEST_F(Notes, AFileCutAnywhereIsReportedAndKeptBeforeItIsChanged) {
+  const std::string whole = Count(2) + anns + anns + NoteText("one") + NoteText("two");
+  for (size_t size = 0; size < whole.size(); ++size) {
+    const StoredRecords<NoteRecord> file = NoteRecord::ReadFile(whole.substr(0, size));
+    EXPECT_TRUE(file.damaged) << size;
+    EXPECT_EQ(file.records.size(), size >= whole.size() - NoteText("two").size() ? 1 : 0) << size;
+  }
+  const std::string cut = whole.substr(0, whole.size() - 1);
+  Write(kPrivateNoteFile, cut);
+  EXPECT_TRUE(Open().SaveNew(Private, "new"));
+  EXPECT_THAT(boxes.Take(), ElementsAre("U0002"));
+  EXPECT_EQ(Read(kPrivateNoteFile), Count(2) + anns + anns + NoteText("one") + NoteText("new"));
+  EXPECT_EQ(Read("C:/VORN/etc/ann.udn.bad"), cut);
+}
+
+}  // namespace
+}  // namespace vorn::reader
