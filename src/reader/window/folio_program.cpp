@@ -4,6 +4,9 @@
 #include <QScreen>
 
 #include "lib/ui/program.h"
+#include "platform/gui/dde_transport.h"
+#include "reader/window/dde_items.h"
+#include "reader/window/dde_server.h"
 #include "reader/window/main_window.h"
 
 namespace vorn::reader {
@@ -27,6 +30,10 @@ int FolioMain(int argc, char** argv, const AuthoringFactory& makeAuthoring) {
     window.show();
 
     window.Post([&] { window.StartupMessage(program.commandLine, program.firstInstance); });
+
+    DdeTransport transport;
+    DdeServer server(program.host, transport, [&](DdeItemCode item) { return PokeItem(window, item); });
+    transport.Serve(server, kDdeApplication);
     return QApplication::exec();
   });
 }

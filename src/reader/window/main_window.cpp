@@ -81,6 +81,12 @@ Needs MainWindow::Conditions() const {
 
 bool MainWindow::MayBeDriven() const { return state_.navigationEnabled && !InRevisableMode() && !IsUserBeingAsked(); }
 
+// The style-sheet editor reports to the tag editor, a dialog of revisable mode. A new sheet changes no frame.
+bool MainWindow::MayBeSent(Command command) const {
+  const bool forTagEditor = command == Command::ReloadStyle && InRevisableMode();
+  return (MayBeDriven() || forTagEditor) && Meets(Conditions(), NeedsOf(command));
+}
+
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   const KeyTable keys = InRevisableMode() ? NoAccel() : state_.buttonLabelsShown ? Fnct2() : FunctionAccel();
   if (const std::optional<Command> command = FindKeyCommand(keys, *event)) return RunCommand(*command);

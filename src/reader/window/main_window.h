@@ -41,6 +41,8 @@ class MainWindow : public ProgramWindow, private HostHooks, private DocumentClie
   void LayoutWindows();
   // False while the current frame must not change unasked: before the login, under a dialog, in revisable mode.
   bool MayBeDriven() const;
+  // Whether another program may have the command run now.
+  bool MayBeSent(Command command) const;
 
  private:
   void keyPressEvent(QKeyEvent* event) override;

@@ -5,6 +5,7 @@
 #include "reader/window/change_document.h"
 #include "reader/window/main_window.h"
 #include "reader/window/outside_programs.h"
+#include "reader/window/search_dialog.h"
 
 namespace vorn::reader {
 
@@ -34,6 +35,10 @@ void MainWindow::ZelWndProc(Command command) {
       state_.viewing.Reload();
       break;
     }
+    case Command::Search:
+      RunSearchDialog(this, state_.host, state_.searcher);
+      LayoutWindows();
+      break;
     case Command::ReloadStyle: ReloadStyleCommand(); break;
     case Command::PrintFrame: printing_.PrintFrame(); break;
     case Command::About: ShowAboutBox(this, state_.host, "Fenwright Application", "VORN Authoring Application"); break;

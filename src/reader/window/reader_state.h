@@ -8,6 +8,7 @@
 #include "reader/document/navigator.h"
 #include "reader/render/font_cache.h"
 #include "reader/render/paint_state.h"
+#include "reader/search/searcher.h"
 #include "reader/user/responses.h"
 
 namespace vorn::reader {
@@ -32,6 +33,7 @@ struct ReaderState {
   Identity identity = Identity::BeforeLogin(host);
   Responses responses{host, identity};
   FontCache fonts;
+  Searcher searcher{host, viewing, navigator};
   FileDialog fileDialog{host};
 
   bool navigationEnabled = false;  // Set by the login.

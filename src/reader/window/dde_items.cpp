@@ -1,0 +1,61 @@
+#include "reader/window/dde_items.h"
+
+#include "platform/dos/ascii.h"
+#include "platform/gui/clipboard.h"
+#include "platform/gui/pointer.h"
+#include "reader/window/main_window.h"
+
+namespace vorn::reader {
+namespace {
+
+using ItemWork = void (*)(MainWindow& window, const std::string& argument);
+
+// The clipboard's text behind two blanks.
+std::optional<std::string> GetClipboardArgument() {
+  const std::string text = ClipboardText().value_or("");
+  return text.empty() ? std::nullopt : std::optional("  " + text);
+}
+
+void LoadFrame(MainWindow& window, const std::string& argument) {
+  window.State().viewing.ShowForeignText(argument);
+  window.Text().RequestRepaint();
+}
+
+// A script's `echo` leaves a line end behind the reference.
+void OpenDoc(MainWindow& window, const std::string& argument) {
+  const Hourglass hourglass;
+  window.State().navigator.GoToReference(Format("!%ls", Trim(argument)), History::Push);
+}
+
+void LoadPicture(MainWindow& window, const std::string& argument) {
+  window.State().host.LaunchProgram(Format("plateshow %ls", argument));
+}
+
+DdeAnswer WithArgument(MainWindow& window, ItemWork work) {
+  if (!window.MayBeDriven()) return {};
+  const std::optional<std::string> argument = GetClipboardArgument();
+  if (!argument) return {true};
+  return {true, [&window, work, argument] { work(window, *argument); }};
+}
+
+DdeAnswer AsCommand(MainWindow& window, Command command) {
+  if (!window.MayBeSent(command)) return {};
+  return {true, [&window, command] { window.RunCommand(command); }};
+}
+
+}  // namespace
+
+DdeAnswer PokeItem(MainWindow& window, DdeItemCode item) {
+  switch (item) {
+    case DdeItemCode::LoadFrame: return WithArgument(window, LoadFrame);
+    case DdeItemCode::OpenDoc: return WithArgument(window, OpenDoc);
+    case DdeItemCode::LoadPicture: return WithArgument(window, LoadPicture);
+    case DdeItemCode::ReloadDoc: return AsCommand(window, Command::Reload);
+    case DdeItemCode::ReloadStyle: return AsCommand(window, Command::ReloadStyle);
+    case DdeItemCode::UserResponse: return {window.MayBeDriven()};
+    case DdeItemCode::None: break;
+  }
+  return {};
+}
+
+}  // namespace vorn::reader
