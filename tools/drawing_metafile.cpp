@@ -10,6 +10,7 @@ constexpr size_t kLongForm = 31;
 // Of a font's size: the height that gives stroke text the same capitals, and how far its origin is above the baseline.
 constexpr double kCharacterHeight = 0.68;
 constexpr double kOriginHeight = 0.31;
+constexpr double kStrokeWidth = 0.07;  // Of a font's size too.
 
 // The class and the id, as they stand in an element's header.
 constexpr uint16_t Code(int elementClass, int id) { return static_cast<uint16_t>(elementClass << 12 | id << 5); }
@@ -107,7 +108,7 @@ class MetafileWriter {
 
   void PutText(const Shape& shape) {
     const Look& look = shape.look;
-    SetPen(look.fill.color.value_or(Qt::black), 0);
+    SetPen(look.fill.color.value_or(Qt::black), look.fontSize * kStrokeWidth);
     Put(Element::TextFontIndex, Integers({look.bold ? kDuplexFont : kSimplexFont}));
     Put(Element::CharacterHeight, Length(look.fontSize * kCharacterHeight));
     // Left, centre and right count from 1. The normal vertical alignment and two unused reals follow.
