@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "lib/text.h"
@@ -45,6 +46,11 @@ class MainWindowTest : public testing::Test, protected test::TestHost {
   }
   void Click(QPoint point, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(&window->Text(), button, {}, point);
+  }
+  // From within the event loop: an end that is asked for outside it would end every later dialog at once.
+  void ExitProgram() {
+    window->PostCommand(Command::Exit);
+    QApplication::exec();
   }
   Viewing& Shown() { return window->State().viewing; }
   std::string Label() { return Shown().CurrentFrame().GetFrameLabel(); }
@@ -115,7 +121,7 @@ TEST_F(MainWindowTest, ExitSavesThePlaceForPreviousDocument) {
   boxes.answers = {Answer::Cancel};
   Press(Qt::Key_Escape);
   EXPECT_FALSE(window->State().UserProfile().Find("ZEL", "previousdoc"));
-  Press(Qt::Key_Escape);
+  ExitProgram();
   EXPECT_EQ(window->State().UserProfile().Get("ZEL", "previousdoc"), "!c:/doc.kdx!three");
 }
 
@@ -126,6 +132,33 @@ TEST_F(MainWindowTest, OpenOffersThePreviousDocument) {
   test::WhenDialogOpens([](QWidget& dialog) { test::Press(dialog, 1028); });
   window->RunCommand(Command::Open);
   EXPECT_EQ(Label(), "elsewhere");
+}
+
+TEST_F(MainWindowTest, TheHistoryAndTheNoteMarkComeBackInTheNextRun) {
+  Start();
+  Press(Qt::Key_Right);
+  test::WhenDialogOpens([](QWidget& dialog) {
+    test::Control<TextArea>(dialog, 2726).SetText("Check the seals");
+    test::Press(dialog, 2730);
+  });
+  Press(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(window->Text().Request().noteMark);
+  ExitProgram();
+
+  Start("-userid3 !/doc.kdx!three");
+  EXPECT_FALSE(window->Text().Request().noteMark);
+  const auto openPrevious = [&](Answer restore) {
+    boxes.answers = {restore};
+    test::WhenDialogOpens([](QWidget& dialog) { test::Press(dialog, 1028); });
+    window->RunCommand(Command::Open);
+  };
+  const HistoryRing& ring = window->State().navigator.Ring();
+  openPrevious(Answer::Yes);
+  EXPECT_TRUE(window->Text().Request().noteMark);
+  ASSERT_EQ(ring.Count(), 1);
+  EXPECT_EQ(ring.Back(1).frameTitle, "one");
+  openPrevious(Answer::No);
+  EXPECT_EQ(ring.Count(), 0);
 }
 
 TEST_F(MainWindowTest, PrintsOneWindowOrTheWholeFrame) {
