@@ -1,7 +1,5 @@
 #include "authoring/document_check.h"
 
-#include <vector>
-
 #include "authoring/set_instruction.h"
 #include "lib/coded_messages.h"
 #include "lib/markup/frames_array.h"
@@ -65,7 +63,7 @@ Status CheckFrame(std::string_view text, size_t start, const StyleSheet& sheet) 
   return {};
 }
 
-Result<int> CheckMarkup(const Host& host, std::string_view text, size_t from, size_t to) {
+Result<std::vector<size_t>> CheckMarkup(const Host& host, std::string_view text, size_t from, size_t to) {
   MarkupScanner scanner(text);
   std::vector<size_t> starts;
   while (scanner.FindStartTag(scanner.ScanCursor(), "FRAME")) starts.push_back(scanner.TagStart());
@@ -83,12 +81,12 @@ Result<int> CheckMarkup(const Host& host, std::string_view text, size_t from, si
     const std::optional<StyleSheet> ownSheet = own ? ReadSheet(host, *own) : std::nullopt;
     if (Status frame = CheckFrame(text, starts[i], ownSheet ? *ownSheet : *fileSheet); !frame) return frame.Failure();
   }
-  return static_cast<int>(starts.size());
+  return starts;
 }
 
 }  // namespace
 
-Result<int> CheckDocument(const Host& host, std::string_view text, size_t from, size_t to) {
+Result<std::vector<size_t>> CheckDocument(const Host& host, std::string_view text, size_t from, size_t to) {
   if (text.substr(0, to).find('\0', from) != std::string_view::npos) {
     return Error{"The text holds a NUL byte, which would hide all that follows it."};
   }

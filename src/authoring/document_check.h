@@ -2,13 +2,14 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "lib/host.h"
 
 namespace vorn::authoring {
 
-// The number of frames; or, in words for the author, what would keep the text from loading, or end the program when a
+// Where its frames start; or, in words for the author, what would keep the text from loading, or end the program when a
 // frame with some of the bytes [from, to) is shown. Relative names resolve in the current directory.
-Result<int> CheckDocument(const Host& host, std::string_view text, size_t from, size_t to);
+Result<std::vector<size_t>> CheckDocument(const Host& host, std::string_view text, size_t from, size_t to);
 
 }  // namespace vorn::authoring

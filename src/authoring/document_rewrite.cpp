@@ -1,5 +1,6 @@
 #include "authoring/document_rewrite.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -22,6 +23,20 @@ void DeleteFrameIndexFile(const FileSystem& files, std::string_view documentPath
   if (!EqualNoCase(index, documentPath)) std::ignore = files.Remove(index);
 }
 
+// The number of frames in the changed text, which differs from the document in what took the place of [from, to).
+Result<int> CheckChange(const Host& host, const reader::Document& document, std::string_view changed, size_t from,
+                        size_t to) {
+  const size_t changedTo = changed.size() - (document.text.size() - to);
+  const Result<std::vector<size_t>> starts = CheckDocument(host, changed, from, changedTo);
+  if (!starts) return starts.Failure();
+  const auto followed =
+      std::ranges::count_if(document.frames.Records(), [&](const auto& frame) { return frame.offset >= to; });
+  if (std::ranges::count_if(*starts, [&](size_t start) { return start >= changedTo; }) < followed) {
+    return Error{"A comment or a tag is left open, and would swallow the next frame."};
+  }
+  return static_cast<int>(starts->size());
+}
+
 }  // namespace
 
 bool DocumentRewrite::Splice(size_t from, size_t to, std::string_view text) {
@@ -35,7 +50,7 @@ bool DocumentRewrite::Splice(size_t from, size_t to, std::string_view text, int 
   changed.replace(from, to - from, text);
 
   viewing_.EnterDocumentDirectory();
-  const Result<int> frames = CheckDocument(host_, changed, from, from + text.size());
+  const Result<int> frames = CheckChange(host_, *viewing_.CurrentDocument(), changed, from, to);
   if (!frames) {
     ShowWarning(host_.Boxes(), "The document was not changed.\n\n" + frames.Failure().message);
     return false;

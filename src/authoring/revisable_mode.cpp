@@ -29,8 +29,8 @@ void RevisableMode::Edit(const std::function<void(EditBuffer&)>& command) {
 
 bool RevisableMode::SettleFrame() {
   if (!editor_->Buffer().FrameModified()) return true;
-  const Box question{"Frame has been modified.\nSave changes?", "NOTE", Buttons::YesNo, Icon::Question, false};
-  const Answer answer = host_.Boxes().Show(question);
+  const Answer answer =
+      host_.Boxes().Ask("Frame has been modified.\nSave changes?", "NOTE", Buttons::YesNo, Icon::Question);
   return answer == Answer::No || (answer == Answer::Yes && SaveRevisedFrame());
 }
 

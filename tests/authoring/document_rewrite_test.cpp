@@ -86,6 +86,7 @@ TEST_F(Rewrite, RefusesWhatWouldNotLoadOrWouldEndTheProgram) {
       {"<?display text=>", "invalid assignment"},
       {"<?set markupst='['>[P ALIGN>", "W0006"},
       {Repeated("<B>", 16), "More than 16 styled elements"},
+      {"<!-- never closed", "would swallow the next frame"},
       {std::string(1, '\0'), "NUL"},
       {Repeated("<FRAME>", kMostFrames), "more than 32000 frames"},
   };

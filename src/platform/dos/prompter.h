@@ -15,8 +15,6 @@ struct Box {
   std::string caption;
   Buttons buttons = Buttons::Ok;
   Icon icon = Icon::None;
-  // Otherwise Escape and the close box do nothing: for a question whose No throws work away.
-  bool dismissible = true;
 };
 
 class Prompter {

@@ -52,7 +52,7 @@ class MessageBox : public QMessageBox {
  public:
   MessageBox(const Box& box, QWidget* owner)
       : QMessageBox(QtIcon(box.icon), WindowTitle(box.caption), LinesToQt(box.text), QtButtons(box.buttons), owner),
-        dismissible_(box.dismissible && box.buttons != Buttons::YesNo) {}
+        dismissible_(box.buttons != Buttons::YesNo) {}
 
  private:
   void keyPressEvent(QKeyEvent* event) override {
