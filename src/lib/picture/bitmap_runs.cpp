@@ -16,7 +16,7 @@ class RunExpander {
       const int count = in_.U8();
       const uint8_t value = in_.U8();
       if (count > 0) {
-        for (int i = 0; i < count; ++i) Put(value, i);
+        Repeat(value, count);
       } else if (value == EndOfLine) {
         x_ = 0;
         --y_;
@@ -32,6 +32,16 @@ class RunExpander {
   }
 
  private:
+  void Repeat(uint8_t byte, int count) {
+    if (nibbles_) {
+      for (int i = 0; i < count; ++i) Put(byte, i);
+      return;
+    }
+    count = std::min(count, dib_.Width() - x_);
+    std::fill_n(dib_.Row(y_).begin() + x_, count, byte);
+    x_ += count;
+  }
+
   void CopyPixels(int count) {
     const int perByte = nibbles_ ? 2 : 1;
     uint8_t byte = 0;

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "platform/dos/ascii.h"
@@ -24,10 +25,18 @@ std::string Variable(const char* name) {
   return value ? value : "";
 }
 
-// FNV-1a, which stays the same from build to build.
+// It must stay the same from build to build, and every start takes it of every shipped file: so FNV-1a, but over
+// whole words, with the high half folded back in.
 std::string Fingerprint(std::string_view bytes) {
-  uint64_t hash = 0xCBF29CE484222325;
-  for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3;
+  uint64_t hash = 0xCBF29CE484222325 + bytes.size();
+  const auto add = [&hash](const char* start, size_t count) {
+    uint64_t word = 0;
+    std::memcpy(&word, start, count);
+    hash = (hash ^ word) * 0x100000001B3;
+    hash ^= hash >> 32;
+  };
+  for (; bytes.size() >= sizeof hash; bytes.remove_prefix(sizeof hash)) add(bytes.data(), sizeof hash);
+  if (!bytes.empty()) add(bytes.data(), bytes.size());
   return std::to_string(hash);
 }
 
