@@ -1,4 +1,6 @@
 // The main window's commands.
+#include <QApplication>
+
 #include "lib/ui/about_box.h"
 #include "lib/ui/frame_selector.h"
 #include "platform/gui/pointer.h"
@@ -17,7 +19,8 @@ void MainWindow::RunCommand(Command command) {
   if (!InRevisableMode() && text_->TakeMarkerCommand(command)) return;
   if (!Meets(Conditions(), NeedsOf(command))) return;
   if (!authoring_ || !authoring_->RunCommand(command)) ZelWndProc(command);
-  state_.viewing.EnterDocumentDirectory();
+  // A command from another program must not move a file dialog that is open.
+  if (!QApplication::activeModalWidget()) state_.viewing.EnterDocumentDirectory();
   UpdateMenus();
 }
 

@@ -156,10 +156,14 @@ QCheckBox* SearchDialog::CheckBox(Control id, std::string_view text, bool& setti
 template <typename Choice>
 QRadioButton* SearchDialog::RadioButton(Choice choice, std::string_view text, Choice& setting) {
   auto* button = Identify(choice, new QRadioButton(ToQt(text)));
-  button->setChecked(setting == choice);
-  connect(button, &QRadioButton::toggled, this, [choice, &setting](bool checked) {
+  const auto follow = [button, choice, &setting](bool checked) {
     if (checked) setting = choice;
-  });
+    // Tab stops at the chosen button of a group; the arrow keys reach the others.
+    button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+  };
+  button->setChecked(setting == choice);
+  follow(button->isChecked());
+  connect(button, &QRadioButton::toggled, this, follow);
   return button;
 }
 

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# A test stand steers the reader with gdbus and xclip, while a technician searches in it.
+# shellcheck source=tests/journeys/steps.sh
+source "$(dirname "$0")/steps.sh"
+
+dde() { gdbus call --session --dest org.vorn.HALDREN --object-path /Dde --method "org.vorn.Dde.$1" "${@:2}"; }
+initiate() { dde Initiate HALDREN '' | sed -E 's/.* ([0-9]+),.*/\1/'; }
+# answers <true or false> <method> <argument>...
+answers() { [[ $(dde "${@:2}") == "($1,)" ]]; }
+expect() { answers "$@" || fail "not $*"; }
+
+clipboard_holds() { [[ $(xclip -selection clipboard -out) == "$1" ]]; }
+copy() {
+  printf %s "$1" | xclip -selection clipboard >/dev/null 2>&1
+  eventually clipboard_holds "$1"
+}
+
+echo "<FILE TITLE='Pump manual' DOMAIN=all.lst><FRAME><P>Check the oil.</P></FRAME></FILE>" >pump.kdx
+echo "<FILE TITLE='Valve manual'><FRAME></FRAME><FRAME><P>Fit a new seal.</P></FRAME></FILE>" >valve.kdx
+printf '%s\n' pump.kdx valve.kdx >all.lst
+
+folio -userid32767 '!valve.kdx' &
+first=$!
+await 'Valve manual'
+gdbus wait --session --timeout 60 org.vorn.HALDREN
+gdbus monitor --session --dest org.vorn.HALDREN >signals &
+eventually grep -q 'is owned by' signals
+
+talk=$(initiate)
+expect true Advise "$talk" OPENDOC false false
+copy 'pump.kdx!#1'
+expect false Poke "$talk" OPENDOC 2
+expect true Poke "$talk" OPENDOC 1
+await 'Pump manual'
+eventually grep -qF "'Item3', uint32 1, ' \r\n', false" signals
+
+# The reader is the technician's for as long as the dialog is open.
+press ctrl+s
+await '^Search$'
+expect false Poke "$talk" OPENDOC 1
+type_text 'new seal'
+press Tab Tab Down Return
+eventually grep -q valve.kdx "$VORN_HOME/drive_c/VORN/TEMP.SRH"
+press alt+g
+await 'Valve manual'
+
+# A text from outside has working hot spots.
+copy '<P><HOTSPOT>!pump.kdx</HOTSPOT></P>'
+expect true Poke "$talk" LOADFRAME 1
+press Return
+await 'Pump manual'
+
+# No answer waits for a box, and the boxes come one after the other.
+expect true Execute "$talk" 'open sesame'
+expect true Request "$talk" USERRESPONSE 1
+eventually grep -qF 'Hello there.' signals
+await 'Server Received Execute Command'
+press Return
+await DDEWndProc
+press Return
+await 'Pump manual'
+! dde Poke "$talk" 2>/dev/null || fail 'a call that lacks arguments was answered'
+expect true Terminate "$talk"
+expect false Poke "$talk" USERRESPONSE 1
+
+# The next instance takes over the name when the first one ends.
+foliolite -userid32767 '!valve.kdx' &
+second=$!
+await 'Valve manual'
+xdotool search --onlyvisible --name 'Pump manual' windowactivate --sync
+press ctrl+x
+ends_with $first 0
+[[ ! -e $VORN_HOME/drive_c/VORN/TEMP.SRH ]] || fail 'the hit file stayed behind'
+gdbus wait --session --timeout 60 org.vorn.HALDREN
+copy pump.kdx
+expect true Poke "$(initiate)" OPENDOC 1
+await 'Pump manual'
+press ctrl+x
+ends_with $second 0
+
+DBUS_SESSION_BUS_ADDRESS=unix:path=$PWD/no-bus foliolite -userid32767 '!valve.kdx' &
+await 'Valve manual'
+press ctrl+x
+ends_with $! 0
