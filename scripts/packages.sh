@@ -14,6 +14,9 @@ test_packages=(
   libtiff-tools netpbm mscompress plotutils jbigkit-testdata jbigkit-bin libxml2-utils time
 )
 
+# Without version numbers: each Debian has its own clang, and these bring the runtime and the symbolizer that fit it.
+fuzz_packages=(clang libclang-rt-dev llvm)
+
 # install_packages <package>...: installs those that are missing.
 install_packages() {
   local package missing=() as_root=()

@@ -83,6 +83,16 @@ std::string CalsHeader(Size size, size_t recordLength) {
   return header;
 }
 
+std::string ResFile(int lines, std::string_view pixels) {
+  const auto big = [](size_t value) { return std::string{static_cast<char>(value >> 8), static_cast<char>(value)}; };
+  const auto numbers = [](size_t count) { return std::string(2 * count, '\x0F'); };
+  const std::string op = big(0xA000 + 283);
+  const size_t length = pixels.size() + 4;
+  return "Interpress/Xerox/2.1/RasterEncoding/1.0 " + op + "\xC4\x04num." + op + numbers(1) + op + numbers(1) +
+         big(4000 + lines) + numbers(7) + op + numbers(2) + op + op + big(0xE900 + (length >> 16)) + big(length) +
+         "skip" + std::string(pixels);
+}
+
 std::string FromBits(std::string_view digits) {
   std::string bytes;
   int count = 0;

@@ -41,6 +41,9 @@ constexpr std::string_view kConverterBitmap{"VORN ImageFile\0\0type:     BITMAP"
 std::string OwnHeader(std::string_view firstTwoFields, Size size);
 std::string CalsHeader(Size size, size_t recordLength = 128);
 
+// A Xerox RES file as the scanning systems write it. Of the numbers only the line count matters.
+std::string ResFile(int lines, std::string_view pixels);
+
 // The bytes of binary digits, filled up with zeros. Blanks are ignored.
 std::string FromBits(std::string_view digits);
 
