@@ -76,6 +76,12 @@ std::string QuoteArgument(std::string_view path) {
   return std::ranges::any_of(path, IsSpace) ? '"' + std::string(path) + '"' : std::string(path);
 }
 
+std::string SystemEditor() {
+  const char* editor = std::getenv("EDITOR");
+  const std::string named = FromUtf8(editor ? editor : "").value_or("");
+  return named.empty() ? "write.exe" : named;
+}
+
 StartResult HostProgramStarter::Start(std::string_view commandLine) {
   std::string_view tail = Trim(commandLine);
   std::string name = TakeWord(tail);
@@ -89,29 +95,53 @@ StartResult HostProgramStarter::Start(std::string_view commandLine) {
     return Spawn(std::move(arguments));
   }
 
-  Arguments arguments = HostCommand(name);
-  if (arguments.empty()) {
-    return files_.IsDirectory(FolderOf(name)) ? StartResult::FileNotFound : StartResult::PathNotFound;
-  }
-  for (const std::string& word : SplitCommandLine(tail)) arguments.push_back(HostArgument(word));
-  return Spawn(std::move(arguments));
-}
-
-// The host program with its leading arguments; empty when the name gives none.
-HostProgramStarter::Arguments HostProgramStarter::HostCommand(const std::string& name) const {
-  const bool bare = FolderOf(name).empty();
-  if (const HostPath sibling = programFolder_ / ToUtf8(LowerCase(name)); bare && HostFileInfo(sibling))
-    return {sibling};
+  const Arguments words = SplitCommandLine(tail);
+  if (const std::optional<HostPath> sibling = Sibling(name)) return StartHostCommand({*sibling}, words);
 
   const bool isPif = EndsWithNoCase(name, ".pif");
   const Profile pif = files_.OpenProfile(isPif ? name : name + ".pif");
-  if (const std::optional<std::string> command = pif.Find("Program", "Command")) return SplitCommandLine(*command);
-  if (isPif) return {};
-  if (bare) return {ToUtf8(name)};
+  if (Arguments command = SplitCommandLine(pif.Get("Program", "Command")); !command.empty()) {
+    return StartPif(pif, std::move(command), words);
+  }
+  if (isPif) return NotFound(name);
+  if (FolderOf(name).empty()) return StartHostCommand({ToUtf8(name)}, words);
 
   const std::string path = files_.FromArgument(name);
-  if (!files_.Exists(path)) return {};
-  return {*files_.ToHost(path)};
+  return files_.Exists(path) ? StartHostCommand({*files_.ToHost(path)}, words) : NotFound(name);
+}
+
+std::optional<HostPath> HostProgramStarter::Sibling(const std::string& name) const {
+  const HostPath sibling = programFolder_ / ToUtf8(LowerCase(name));
+  return FolderOf(name).empty() && HostFileInfo(sibling) ? std::optional(sibling) : std::nullopt;
+}
+
+StartResult HostProgramStarter::StartPif(const Profile& pif, Arguments command, const Arguments& words) const {
+  if (const std::optional<HostPath> sibling = Sibling(command[0])) command[0] = *sibling;
+  const Arguments withheld = SplitCommandLine(pif.Get("Program", "Withheld"));
+  Arguments passed;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::optional<std::string> content = i + 1 < words.size() ? pif.Find("Outputs", words[i]) : std::nullopt;
+    if (!content) {
+      passed.push_back(words[i]);
+      continue;
+    }
+    const std::string& option = words[i];
+    const std::string& file = words[++i];
+    if (const Status made = files_.Replace(file, content->empty() ? "" : *content + "\r\n"); !made) {
+      return made.Failure().IsNotFound() ? StartResult::PathNotFound : StartResult::AccessDenied;
+    }
+    if (std::ranges::count(withheld, option) == 0) passed.insert(passed.end(), {option, file});
+  }
+  return StartHostCommand(std::move(command), passed);
+}
+
+StartResult HostProgramStarter::StartHostCommand(Arguments command, const Arguments& words) const {
+  for (const std::string& word : words) command.push_back(HostArgument(word));
+  return Spawn(std::move(command));
+}
+
+StartResult HostProgramStarter::NotFound(const std::string& name) const {
+  return files_.IsDirectory(FolderOf(name)) ? StartResult::FileNotFound : StartResult::PathNotFound;
 }
 
 std::string HostProgramStarter::HostArgument(const std::string& word) const {

@@ -30,10 +30,16 @@ class ProgramStarter {
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 // A path as one word of a command line.
 std::string QuoteArgument(std::string_view path);
+// The program that edits a text file: $EDITOR, else write.exe.
+std::string SystemEditor();
 
 // Drops ".exe" from the program's name. A name without a directory is looked for beside the running program, then as
-// a .pif file in the home, then on PATH. A .pif file is a profile whose [Program] Command names a host command.
-// The suite's programs get their arguments as written; all others get host paths.
+// a .pif file in the home, then on PATH. The suite's window programs get their arguments as written; all others get
+// host paths.
+//
+// A .pif file is a profile whose [Program] Command names a host command, beside the running program or on PATH. Its
+// keys in [Outputs] are options that a file name follows: the file is made anew, holding the key's value, before the
+// command starts. [Program] Withheld lists those of them that the command must not see.
 class HostProgramStarter : public ProgramStarter {
  public:
   HostProgramStarter(const FileSystem& files, HostPath programFolder)
@@ -44,7 +50,10 @@ class HostProgramStarter : public ProgramStarter {
  private:
   using Arguments = std::vector<std::string>;
 
-  Arguments HostCommand(const std::string& name) const;
+  std::optional<HostPath> Sibling(const std::string& name) const;
+  StartResult StartPif(const Profile& pif, Arguments command, const Arguments& words) const;
+  StartResult StartHostCommand(Arguments command, const Arguments& words) const;
+  StartResult NotFound(const std::string& name) const;
   std::string HostArgument(const std::string& word) const;
   StartResult Spawn(Arguments arguments) const;
 
