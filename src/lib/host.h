@@ -40,6 +40,8 @@ class Host {
   Prompter& Boxes() const { return *boxes_; }
   // Sends the boxes elsewhere from now on, and returns where they went so far.
   Prompter& ExchangeBoxes(Prompter& boxes) { return *std::exchange(boxes_, &boxes); }
+  // Starts a program without a second try or a report; see LaunchProgram.
+  ProgramStarter& Starter() const { return starter_; }
   const std::string& ApplDir() const { return applDir_; }
   // "<ApplDir>/<relative>"
   std::string InstallPath(std::string_view relative) const { return Format("%ls/%ls", applDir_, relative); }

@@ -16,6 +16,7 @@ class FileDialog {
 
   // After a choice the current directory is the file's; after Cancel it is as before.
   std::optional<ChosenFile> OpenFileBox(QWidget* owner, const FileRequest& request);
+  void SetPathOptions(PathOptions options) { options_ = options; }
 
  private:
   Host& host_;

@@ -26,7 +26,7 @@ Label::Label(std::string_view text, QWidget* buddy) {
 
 void Label::SetText(std::string_view text) { setText(LinesToQt(text)); }
 
-TextField::TextField(size_t longest) {
+TextField::TextField(size_t longest) : longest_(longest) {
   setMaxLength(static_cast<int>(longest));
   setValidator(new CodePageValidator(this));
 }
@@ -36,6 +36,11 @@ std::string TextField::Text() const { return FromQt(text()); }
 void TextField::SetText(std::string_view text) {
   setText(ToQt(text));
   setCursorPosition(0);
+}
+
+void TextField::SetWholeText(std::string_view text) {
+  setMaxLength(static_cast<int>(std::max(longest_, text.size())));
+  SetText(text);
 }
 
 void TextField::Select() {
@@ -73,6 +78,12 @@ void TextArea::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && event->modifiers().testFlag(Qt::ControlModifier) && !isReadOnly()) return insertPlainText("\n");
   QPlainTextEdit::keyPressEvent(event);
+}
+
+void ActionText::keyPressEvent(QKeyEvent* event) {
+  const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (isEnter && !event->modifiers().testFlag(Qt::ShiftModifier)) return event->ignore();
+  TextArea::keyPressEvent(event);
 }
 
 ListBox::ListBox() { setUniformItemSizes(true); }

@@ -27,8 +27,13 @@ class TextField : public QLineEdit {
   explicit TextField(size_t longest = 32767);
   std::string Text() const;
   void SetText(std::string_view text);
+  // Raises the limit as far as this text needs: for a stored value that must not come back shorter.
+  void SetWholeText(std::string_view text);
   // Gives it the focus, with everything selected.
   void Select();
+
+ private:
+  size_t longest_;
 };
 
 // Several lines. Tab moves on to the next control, Ctrl+Enter breaks the line as Enter does, and what is entered
@@ -45,6 +50,16 @@ class TextArea : public QPlainTextEdit {
 
  private:
   std::string given_;
+};
+
+// For what a hot spot does. Enter presses the default button, since a line break would spoil a path or a reference;
+// Shift+Enter makes one.
+class ActionText : public TextArea {
+ public:
+  using TextArea::TextArea;
+
+ private:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 class ListBox : public QListWidget {

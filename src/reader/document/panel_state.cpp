@@ -26,10 +26,14 @@ void PanelState::ApplyFrame(Host& host, const Document& document, const Frame& f
 
 void PanelState::SetPanelPosition(PanelSide side) {
   if (side == currentPanel.location) return;
-  const bool turned = IsHorizontal(side) != IsHorizontal(framePanel.location);
-  currentPanel.depth = turned ? std::max(1, PanelButtonCount() / std::max(1, framePanel.depth)) : framePanel.depth;
+  currentPanel.depth = DepthAt(side);
   currentPanel.location = side;
   if (userPanel || side != frameTagLocation) userPanel = currentPanel;
+}
+
+int PanelState::DepthAt(PanelSide side) const {
+  const bool turned = IsHorizontal(side) != IsHorizontal(framePanel.location);
+  return turned ? std::max(1, PanelButtonCount() / std::max(1, framePanel.depth)) : framePanel.depth;
 }
 
 }  // namespace vorn::reader

@@ -16,6 +16,8 @@ struct PanelState {
   void ApplyFrame(Host& host, const Document& document, const Frame& frame);
   // The Panel menu. Once the reader picks a side other than the document's, it holds for every frame.
   void SetPanelPosition(PanelSide side);
+  // The depth that keeps the shape of the frame's panel when it moves to that side.
+  int DepthAt(PanelSide side) const;
   // The places that the layout provides for.
   int PanelButtonCount() const { return panelMoveable ? panelButtons.ShownCount() : panelButtons.count; }
 
