@@ -82,7 +82,7 @@ void TextArea::keyPressEvent(QKeyEvent* event) {
 
 void ActionText::keyPressEvent(QKeyEvent* event) {
   const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (isEnter && !event->modifiers().testFlag(Qt::ShiftModifier)) return event->ignore();
+  if (isEnter && !event->modifiers().testAnyFlags(Qt::ShiftModifier | Qt::ControlModifier)) return event->ignore();
   TextArea::keyPressEvent(event);
 }
 

@@ -53,7 +53,7 @@ class TextArea : public QPlainTextEdit {
 };
 
 // For what a hot spot does. Enter presses the default button, since a line break would spoil a path or a reference;
-// Shift+Enter makes one.
+// Shift+Enter or Ctrl+Enter makes one.
 class ActionText : public TextArea {
  public:
   using TextArea::TextArea;

@@ -1,7 +1,6 @@
 #include "reader/window/outside_programs.h"
 
 #include "lib/paths.h"
-#include "platform/gui/qt_text.h"
 
 namespace vorn::reader {
 namespace {
@@ -34,7 +33,7 @@ std::optional<std::string> OutsideProgramFor(Command command, const ReaderState&
       return viewing.DocumentLoaded() ? Format("sheetsmith %ls", QuoteArgument(viewing.StyleSheetPath()))
                                       : "sheetsmith.exe";
     case Command::SystemEditor:
-      return Format("%ls %ls", FromQt(qEnvironmentVariable("EDITOR", "write.exe")),
+      return Format("%ls %ls", SystemEditor(),
                     QuoteArgument(BackslashPath(viewing.DocumentPath())));
     default: return std::nullopt;
   }
