@@ -1,7 +1,11 @@
 #include "authoring/authoring.h"
 
 #include "authoring/edit_commands.h"
+#include "authoring/hot_spot_dialog.h"
+#include "authoring/illustration_dialog.h"
 #include "authoring/notes.h"
+#include "authoring/parser_dialog.h"
+#include "authoring/property_dialogs.h"
 
 namespace vorn::authoring {
 namespace {
@@ -20,7 +24,13 @@ Authoring::Authoring(reader::MainWindow& window)
       documents_(host_, state_.viewing, state_.navigator, rewrite_,
                  [this](const FileRequest& request) { return ChooseFile(request); }),
       frames_(host_, state_.viewing, rewrite_),
-      mode_(host_, state_.viewing, rewrite_) {}
+      mode_(host_, state_.viewing, rewrite_),
+      dialogs_{.host = host_,
+               .viewing = state_.viewing,
+               .rewrite = rewrite_,
+               .fileDialog = state_.fileDialog,
+               .layoutPanel = [this] { window_.LayoutWindows(); },
+               .saveAs = [this] { documents_.SaveAs(); }} {}
 
 bool Authoring::RunCommand(Command command) {
   return RunDocumentCommand(command) || (RevisableMode() && (RunEditorKey(command) || RunEditCommand(command)));
@@ -30,6 +40,7 @@ void Authoring::StyleSheetReloaded() {
   if (!RevisableMode()) return;
   mode_.Editor().SetStyles(state_.viewing.Styles());
   windows_->View().ScrollLines(0);
+  if (tagEditor_) tagEditor_->FillStyleList();
 }
 
 bool Authoring::SettleChanges() {
@@ -50,6 +61,13 @@ bool Authoring::RunDocumentCommand(Command command) {
       frames_.CutCurrentFrame();
       break;
     case Command::PasteFrame: frames_.ShowPasteFrameDialog(&window_); break;
+    case Command::FileProperties: EditFileProperties(&window_, dialogs_); break;
+    case Command::FrameProperties: EditFrameProperties(&window_, dialogs_); break;
+    case Command::Parser:
+      window_.hide();
+      RunParserBox(nullptr, dialogs_);
+      window_.show();
+      break;
     case Command::RevisableMode: EnterRevisableMode(); break;
     case Command::ComposedMode: LeaveRevisableMode(); break;
     default: return false;
@@ -86,6 +104,15 @@ bool Authoring::RunEditCommand(Command command) {
       break;
     case Command::CutToFile: Edit(Selection, [this](EditBuffer& buffer) { CutToFile(buffer); }); break;
     case Command::PasteFromFile: Edit(InsertionPoint, [this](EditBuffer& buffer) { PasteFromFile(buffer); }); break;
+    case Command::InsertTag:
+      Edit(InsertionPoint, [this](EditBuffer& buffer) { RunTagEditor(buffer, std::nullopt); });
+      break;
+    case Command::DefineHotSpot:
+      Edit(Selection, [this](EditBuffer& buffer) { HotSpotDialog(&window_, dialogs_, buffer).Run(); });
+      break;
+    case Command::IncludeIllustration:
+      Edit(InsertionPoint, [this](EditBuffer& buffer) { IncludeIllustration(buffer); });
+      break;
     case Command::InsertFrameBreak:
       Edit(InsertionPoint, [=](EditBuffer& buffer) { InsertFrameBreak(buffer, frameNumber); });
       break;
@@ -106,7 +133,22 @@ void Authoring::Edit(EditNeeds needs, const std::function<void(EditBuffer&)>& co
   }
 }
 
-void Authoring::EditTag(const ViewTag& /*tag*/) {}
+void Authoring::EditTag(const ViewTag& tag) {
+  Edit(EditNeeds::InsertionPoint, [&](EditBuffer& buffer) {
+    if (tag.kind == MarkupKind::StartTag) return RunTagEditor(buffer, tag.start);
+    HotSpotDialog(&window_, dialogs_, buffer, tag.start).Run();
+  });
+}
+
+void Authoring::RunTagEditor(EditBuffer& buffer, std::optional<size_t> clickedTag) {
+  TagDialog dialog(&window_, dialogs_, buffer, clickedTag);
+  tagEditor_ = &dialog;
+  dialog.Run();
+}
+
+void Authoring::IncludeIllustration(EditBuffer& buffer) {
+  IllustrationDialog(&window_, dialogs_, buffer, window_.Text().LastPaint().lineHeight).Run();
+}
 
 void Authoring::CutToFile(EditBuffer& buffer) {
   const std::optional<ChosenFile> file =

@@ -3,10 +3,13 @@
 
 #include <memory>
 
+#include <QPointer>
+
 #include "authoring/document_commands.h"
 #include "authoring/editor_windows.h"
 #include "authoring/frame_clipboard.h"
 #include "authoring/revisable_mode.h"
+#include "authoring/tag_dialog.h"
 #include "reader/window/main_window.h"
 
 namespace vorn::authoring {
@@ -31,6 +34,8 @@ class Authoring : public reader::AuthoringTools {
   bool RunEditCommand(reader::Command command);
   void Edit(EditNeeds needs, const std::function<void(EditBuffer&)>& command);
   void EditTag(const ViewTag& tag);
+  void RunTagEditor(EditBuffer& buffer, std::optional<size_t> clickedTag);
+  void IncludeIllustration(EditBuffer& buffer);
   void CutToFile(EditBuffer& buffer);
   void PasteFromFile(EditBuffer& buffer);
   std::optional<ChosenFile> ChooseFile(FileRequest request);
@@ -45,6 +50,8 @@ class Authoring : public reader::AuthoringTools {
   DocumentCommands documents_;
   FrameClipboard frames_;
   authoring::RevisableMode mode_;
+  DialogContext dialogs_;
+  QPointer<TagDialog> tagEditor_;  // While it is open.
   InsertMode insertMode_ = InsertMode::Insert;
   std::unique_ptr<EditorWindows> windows_;
 };

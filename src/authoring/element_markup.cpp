@@ -42,7 +42,9 @@ Result<std::string> WriteStartTag(std::string_view opening, const TagForm& form,
   return WriteTag(opening, attributes, kDoubleQuoted);
 }
 
-std::string EndTag(const EditPlace& place, std::string_view name) { return Format("%c/%ls>", place.markupStartChar, name); }
+std::string EndTag(const EditPlace& place, std::string_view name) {
+  return Format("%c/%ls>", place.markupStartChar, name);
+}
 
 Result<TextEdits> InsertElement(const EditPlace& place, const std::string& name, const TagForm& form) {
   const Result<std::string> tag = WriteStartTag(place.markupStartChar + name, form, {});
@@ -62,7 +64,8 @@ std::optional<size_t> FindEndTag(MarkupScanner& scanner, std::string_view name) 
   }
 }
 
-Result<TextEdits> ReplaceElement(std::string_view source, const EditPlace& place, const std::string& name, const TagForm& form) {
+Result<TextEdits> ReplaceElement(std::string_view source, const EditPlace& place, const std::string& name,
+                                 const TagForm& form) {
   MarkupScanner scanner(source);
   scanner.SetMarkupStartChar(place.markupStartChar);
   const TagRecord old = scanner.ParseStartTag(place.start);

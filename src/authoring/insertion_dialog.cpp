@@ -30,7 +30,8 @@ InsertionDialog::InsertionDialog(QWidget* owner, std::string_view caption, const
                                  EditBuffer& buffer, std::optional<size_t> clicked)
     : Dialog(owner, caption), context_(context), buffer_(buffer) {
   const size_t start = clicked.value_or(buffer.InsertionPoint().value_or(0));
-  place_ = {start, buffer.SelectionEnd().value_or(start), clicked.has_value(), MarkupStartCharBehind(Source().substr(0, start))};
+  place_ = {start, buffer.SelectionEnd().value_or(start), clicked.has_value(),
+            MarkupStartCharBehind(Source().substr(0, start))};
 }
 
 void InsertionDialog::AddSaveAndCancel(std::function<Result<TextEdits>()> write) {

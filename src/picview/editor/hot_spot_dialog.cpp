@@ -39,19 +39,6 @@ constexpr struct {
 };
 constexpr int kKindRows = 3;
 
-// Enter saves, since a line break would spoil a path or a reference. A message gets one by Shift+Enter.
-class ActionText : public TextArea {
- public:
-  using TextArea::TextArea;
-
- private:
-  void keyPressEvent(QKeyEvent* event) override {
-    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (isEnter && !event->modifiers().testFlag(Qt::ShiftModifier)) return event->ignore();
-    TextArea::keyPressEvent(event);
-  }
-};
-
 class HotSpotDialog : public Dialog {
  public:
   HotSpotDialog(QWidget* owner, Viewer& viewer, size_t index, const FileChooser& chooseFile)

@@ -33,8 +33,7 @@ std::optional<std::string> OutsideProgramFor(Command command, const ReaderState&
       return viewing.DocumentLoaded() ? Format("sheetsmith %ls", QuoteArgument(viewing.StyleSheetPath()))
                                       : "sheetsmith.exe";
     case Command::SystemEditor:
-      return Format("%ls %ls", SystemEditor(),
-                    QuoteArgument(BackslashPath(viewing.DocumentPath())));
+      return Format("%ls %ls", SystemEditor(), QuoteArgument(BackslashPath(viewing.DocumentPath())));
     default: return std::nullopt;
   }
 }
