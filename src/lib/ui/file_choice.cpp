@@ -10,6 +10,9 @@ namespace {
 
 constexpr size_t kLongestFilter = 12;
 constexpr std::string_view kCaption = "File Selection...";
+constexpr std::string_view kPathTooLong =
+    "The path is longer than %d characters:\n%ls\n\n"
+    "Choose a shorter one, or give its folder a drive letter in win.ini.";
 
 std::string_view FirstPattern(std::string_view filter) { return TakeUntil(filter, ';'); }
 
@@ -56,23 +59,30 @@ FileChoice::Step FileChoice::Accept(std::string_view typed) {
   std::string_view name = FileNameOf(typed);
   if (name == "." || name == "..") name = {};
   if (!host_.Files().EnterDirectory(typed.substr(0, typed.size() - name.size()))) {
-    host_.Boxes().Tell("Bad Drive Or Directory", "Warning", Icon::Stop);
-    return {};
+    return Refuse(typed, "Bad Drive Or Directory", "Warning");
   }
   if (HasWildcards(name)) filter_ = name;
-  if (name.empty() || HasWildcards(name)) return {.newFilter = true};
+  if (name.empty() || HasWildcards(name)) return {.name = FilterName()};
+  return AcceptName(std::string(name));
+}
 
+// The name's directory is the current one by now.
+FileChoice::Step FileChoice::AcceptName(const std::string& name) {
   const std::string fullPath = NormalizePath(host_.Files().FullPath(DefaultExtension(name)));
-  if (!Confirm(fullPath)) return {};
-  std::string path = WrittenPath(fullPath);
-  if (path.size() > kLongestPath) {
-    host_.Boxes().Tell(Format("The path is longer than %d characters:\n%ls\n\nChoose a shorter one, or give its folder "
-                              "a drive letter in win.ini.",
-                              kLongestPath, path),
-                       kCaption, Icon::Stop);
-    return {};
+  const bool exists = host_.Files().Exists(fullPath);
+  if (request_.mode == FileMode::OpenExisting && !exists) return Refuse(name, "File Does Not Exist", kCaption);
+  if (request_.mode == FileMode::Save && exists &&
+      !host_.Boxes().Confirm("File Exists, Overwrite It?", kCaption, Icon::Question)) {
+    return {.name = name};
   }
+  std::string path = WrittenPath(fullPath);
+  if (path.size() > kLongestPath) return Refuse(name, Format(kPathTooLong, kLongestPath, path), kCaption);
   return {.chosen = ChosenFile{std::move(path), fullPath}};
+}
+
+FileChoice::Step FileChoice::Refuse(std::string_view name, std::string_view reason, std::string_view caption) const {
+  host_.Boxes().Tell(reason, caption, Icon::Stop);
+  return {.name = std::string(name), .refused = true};
 }
 
 void FileChoice::Cancel() { std::ignore = host_.Files().EnterDirectory(startDirectory_); }
@@ -80,16 +90,6 @@ void FileChoice::Cancel() { std::ignore = host_.Files().EnterDirectory(startDire
 std::string FileChoice::DefaultExtension(std::string_view name) const {
   const std::string_view extension = PartsOf(FirstPattern(filter_)).extension;
   return std::string(name).append(FindChar(name, '.') || HasWildcards(extension) ? "" : extension);
-}
-
-bool FileChoice::Confirm(const std::string& fullPath) const {
-  const bool exists = host_.Files().Exists(fullPath);
-  if (request_.mode == FileMode::OpenExisting && !exists) {
-    host_.Boxes().Tell("File Does Not Exist", kCaption, Icon::Stop);
-    return false;
-  }
-  return request_.mode != FileMode::Save || !exists ||
-         host_.Boxes().Confirm("File Exists, Overwrite It?", kCaption, Icon::Question);
 }
 
 std::string FileChoice::WrittenPath(const std::string& fullPath) {

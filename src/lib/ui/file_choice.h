@@ -43,9 +43,8 @@ class FileChoice {
 
   FileChoice(Host& host, const FileRequest& request, PathOptions& options);
 
-  // What the name field shows when the dialog opens, and after a new listing.
+  // What the name field shows when the dialog opens.
   std::string FirstName() const;
-  std::string FilterName() const { return request_.startEmpty ? "" : filter_; }
 
   struct FileLists {
     std::vector<std::string> files;
@@ -57,15 +56,18 @@ class FileChoice {
 
   struct Step {
     std::optional<ChosenFile> chosen;
-    bool newFilter = false;
+    std::string name;      // What the name field shows while the dialog stays.
+    bool refused = false;  // A box has said why.
   };
   // Takes what was typed. Without a file the dialog stays, perhaps in another directory.
   Step Accept(std::string_view typed);
   void Cancel();
 
  private:
+  std::string FilterName() const { return request_.startEmpty ? "" : filter_; }
+  Step AcceptName(const std::string& name);
+  Step Refuse(std::string_view name, std::string_view reason, std::string_view caption) const;
   std::string DefaultExtension(std::string_view name) const;
-  bool Confirm(const std::string& fullPath) const;
   std::string WrittenPath(const std::string& fullPath);
 
   Host& host_;

@@ -1,11 +1,12 @@
 #include "lib/ui/file_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QRadioButton>
 
-#include "lib/paths.h"
-#include "lib/text.h"
+#include "platform/dos/ascii.h"
+#include "platform/dos/dos_path.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/dialog.h"
 
@@ -65,16 +66,19 @@ class DlgOpenBox : public Dialog {
     lists->addWidget(files_, 1, 0);
     lists->addWidget(places_, 1, 1);
     Body()->addLayout(lists, 1);
-    for (ListBox* list : {files_, places_}) {
-      list->setMinimumSize(TextSize(36, 14));
-      list->OnDoubleClick([this] { DlgFnOpen(); });
-    }
-    files_->OnSelect([this] {
-      if (const auto file = files_->SelectedLine()) name_->SetText(*file);
-    });
-    places_->OnSelect([this] {
-      if (const auto place = places_->SelectedLine()) name_->SetText(FileChoice::NameOfPlace(*place));
-    });
+    SetUpList(files_, [](std::string_view file) { return std::string(file); });
+    SetUpList(places_, FileChoice::NameOfPlace);
+  }
+
+  void SetUpList(ListBox* list, std::string (*nameOf)(std::string_view line)) {
+    list->setMinimumSize(TextSize(36, 14));
+    const auto showName = [this, list, nameOf] {
+      if (const auto line = list->SelectedLine()) name_->SetText(nameOf(*line));
+    };
+    list->OnSelect(showName);
+    // The line that is selected already counts too, or a double click on it would take what the field held before.
+    connect(list, &QListWidget::itemPressed, this, showName);
+    list->OnDoubleClick([this] { DlgFnOpen(); });
   }
 
   void AddPathOptions(bool shown) {
@@ -115,15 +119,13 @@ class DlgOpenBox : public Dialog {
   }
 
   void DlgFnOpen() {
-    const std::string typed = name_->Text();
-    const bool entered = host_.Files().IsDirectory(FolderOf(typed));
-    FileChoice::Step step = choice_.Accept(typed);
+    FileChoice::Step step = choice_.Accept(name_->Text());
     chosen_ = std::move(step.chosen);
     if (chosen_) return accept();
+    if (step.refused) QApplication::beep();
     ShowDirectory();
     SetOptions(options_);
-    // A directory in what was typed has been entered, unless it was a bad one.
-    name_->SetText(step.newFilter ? choice_.FilterName() : std::string(entered ? FileNameOf(typed) : typed));
+    name_->SetText(step.name);
     name_->Select();
   }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QTest>
+
 #include "platform/gui/controls.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/test_host.h"
@@ -77,6 +79,18 @@ TEST_F(FileDialogTest, ListsWhereTheUserGoesAndCancelGoesBack) {
   });
   EXPECT_FALSE(FileDialog(host).OpenFileBox(nullptr, request));
   EXPECT_EQ(files.CurrentDirectory(), "C:/docs/a");
+}
+
+TEST_F(FileDialogTest, AClickOnTheSelectedLinePutsItsNameBack) {
+  request.filter = "*.kdx";
+  test::WhenDialogOpens([&](QWidget& dialog) {
+    auto& list = Control<ListBox>(dialog, 3128);
+    list.Select(0);
+    Control<ListBox>(dialog, 3129).Select(1);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+    EXPECT_EQ(Control<TextField>(dialog, 3125).Text(), "manual.kdx");
+  });
+  FileDialog(host).OpenFileBox(nullptr, request);
 }
 
 }  // namespace
