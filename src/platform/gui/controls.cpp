@@ -16,6 +16,10 @@ class CodePageValidator : public QValidator {
   }
 };
 
+std::string BytesOf(QString documentText) {
+  return LinesFromQt(documentText.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n'));
+}
+
 }  // namespace
 
 Label::Label(std::string_view text, QWidget* buddy) {
@@ -50,23 +54,29 @@ void TextField::Select() {
 
 TextArea::TextArea(size_t longest) {
   setTabChangesFocus(true);
-  const auto keepLimit = [this, longest] {
-    const size_t size = Text().size();
-    if (size <= std::max(longest, given_.size())) return;
-    QTextCursor excess = textCursor();
-    const size_t count = size - std::max(longest, given_.size());
-    excess.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, static_cast<int>(count));
-    excess.removeSelectedText();
-  };
-  connect(this, &QPlainTextEdit::textChanged, this, keepLimit, Qt::QueuedConnection);
+  connect(
+      this, &QPlainTextEdit::textChanged, this, [this, longest] { DropExcess(std::max(longest, given_.size())); },
+      Qt::QueuedConnection);
 }
 
-std::string TextArea::Text() const {
-  if (!document()->isModified()) return given_;
-  // toPlainText would turn no-break spaces into blanks.
-  return LinesFromQt(
-      document()->toRawText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n'));
+// What was entered last stands before the cursor. A line break is one step of the cursor, but two bytes.
+void TextArea::DropExcess(size_t limit) {
+  size_t size = Text().size();
+  if (size <= limit) return;
+  QTextCursor step = textCursor();
+  const int end = step.position();
+  for (step.clearSelection(); size > limit && !step.atStart(); step.clearSelection()) {
+    step.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+    size -= BytesOf(step.selectedText()).size();
+  }
+  step.setPosition(end, QTextCursor::KeepAnchor);
+  step.joinPreviousEditBlock();  // Undo takes the entry back, not its cutting.
+  step.removeSelectedText();
+  step.endEditBlock();
 }
+
+// toPlainText would turn no-break spaces into blanks.
+std::string TextArea::Text() const { return document()->isModified() ? BytesOf(document()->toRawText()) : given_; }
 
 void TextArea::SetText(std::string_view text) {
   given_ = text;

@@ -49,6 +49,8 @@ class TextArea : public QPlainTextEdit {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void DropExcess(size_t limit);
+
   std::string given_;
 };
 

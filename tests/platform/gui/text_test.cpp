@@ -27,6 +27,9 @@ TEST(TextArea, KeepsUntouchedTextAndItsLimit) {
   area.insertPlainText("too much");
   test::Settle();
   EXPECT_EQ(area.Text(), "xtoa\r\nb\xA0");
+  area.insertPlainText("\n\n");
+  test::Settle();
+  EXPECT_EQ(area.Text(), "xtoa\r\nb\xA0") << "line breaks beyond the limit take nothing else with them";
 }
 
 }  // namespace
