@@ -26,7 +26,7 @@ Answer Host::ShowCodedMessageList(std::string_view code, std::span<const FormatA
 
 bool Host::LaunchProgram(std::string_view commandLine) {
   if (starter_.Start(commandLine) == StartResult::Started) return true;
-  const StartResult result = starter_.Start(Format("%ls\\programs\\%ls", applDir_, commandLine));
+  const StartResult result = starter_.Start(Format("%ls\\programs\\%ls", QuoteArgument(applDir_), commandLine));
   if (result == StartResult::Started) return true;
   messageBuffer_ = Format("Could not execute:\n%ls\n\nReason: %ls", commandLine, ReasonText(result));
   boxes_->Tell(messageBuffer_, "Program Execution Error");

@@ -55,6 +55,12 @@ TEST_F(HostTest, TheLegacySectionIsMovedOnce) {
   EXPECT_THAT(boxes.Take(), testing::ElementsAre("VORN section in Win.INI does not exist!"));
 }
 
+TEST_F(HostTest, AnInstallDirectoryWithABlankStaysOneWordOfTheCommandLine) {
+  starts.result = StartResult::FileNotFound;
+  EXPECT_FALSE(Host(files, boxes, starts, "C:/MY VORN").LaunchProgram("tool x"));
+  EXPECT_THAT(SplitCommandLine(starts.commandLines.back()), testing::ElementsAre("C:/MY VORN\\programs\\tool", "x"));
+}
+
 TEST_F(HostTest, CopyExpandsWhatMscompressWroteAndRefusesACutFile) {
   std::string text = "        leading blanks match the empty window";
   for (int i = 0; i < 3000; ++i) text += Format("line %d, ", i * i % 977);

@@ -14,6 +14,7 @@ class RectDrag : public Drag {
   void Move(QPoint point) override { corner_ = FromQt(point); }
   void Draw(QPainter& painter) const override { InvertRectFrame(painter, Dragged()); }
   void Finish() override { done_(Dragged()); }
+  bool EndsWith(Qt::MouseButton button) const override { return button == Qt::LeftButton || button == Qt::RightButton; }
 
  protected:
   Rect Dragged() const { return NormalizeRect({anchor_.x, anchor_.y, corner_.x, corner_.y}); }

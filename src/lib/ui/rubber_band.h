@@ -12,8 +12,8 @@ namespace vorn {
 // Gets the normalised rectangle; a click without movement gives an empty one.
 using RectDragged = std::function<void(const Rect&)>;
 
-// With an inverted outline, until either button is released. `start` is a point of the canvas; the result is in
-// picture coordinates, which are the canvas's plus the scroll position.
+// With an inverted outline, until the left or right button is released. `start` is a point of the canvas; the result
+// is in picture coordinates, which are the canvas's plus the scroll position.
 void DragRubberBand(Canvas& canvas, Point start, Point scroll, RectDragged done);
 
 // With a dotted blue outline, until the left button is released. The pointer counts only within `area`.

@@ -18,6 +18,7 @@ TEST(RubberBand, GivesANormalisedRectangleScrolledOrConfined) {
   const auto keep = [&](const Rect& rect) { dragged = rect; };
 
   DragRubberBand(canvas, {20, 30}, {100, 50}, keep);
+  QTest::mouseRelease(&canvas, Qt::MiddleButton, {}, {15, 15});
   QTest::mouseRelease(&canvas, Qt::RightButton, {}, {10, 10});
   EXPECT_EQ(dragged, (Rect{110, 60, 120, 80}));
 
