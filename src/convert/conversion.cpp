@@ -42,14 +42,11 @@ void Conversion::OpenInput() {
   input_.emplace(*std::move(input));
 }
 
-std::string Conversion::Read(uint64_t offset, size_t count) const {
-  Result<std::string> bytes = input_->Read(offset, count);
-  if (!bytes) Fail(bytes.Failure().message);
-  return *std::move(bytes);
-}
+std::string Conversion::Read(uint64_t offset, size_t count) const { return RequireRead(input_->Read(offset, count)); }
 
-std::string Conversion::ReadAll() const {
-  Result<std::string> bytes = ReadHostFile(InputName());
+std::string Conversion::ReadAll() const { return RequireRead(input_->ReadAll()); }
+
+std::string Conversion::RequireRead(Result<std::string> bytes) const {
   if (!bytes) Fail(bytes.Failure().message);
   return *std::move(bytes);
 }

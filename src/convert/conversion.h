@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/conversion_files.h"
+#include "convert/output_file.h"
 #include "lib/format.h"
 #include "lib/geometry.h"
 #include "platform/dos/console.h"
@@ -97,6 +97,7 @@ class Conversion {
       : texts_(texts), arguments_(std::move(arguments)) {}
 
   void OpenInput();
+  std::string RequireRead(Result<std::string> bytes) const;
   void RequireWritten(const Status& status) const;
   void End(const Stop& stop);
 

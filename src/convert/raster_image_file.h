@@ -64,7 +64,4 @@ class RasterWriter {
   int rows_ = 0;
 };
 
-// The row length of the converters that write whole 16-bit words.
-constexpr int WordRowBytes(int width) { return (width + 15) / 16 * 2; }
-
 }  // namespace vorn::convert

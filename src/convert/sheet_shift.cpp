@@ -1,7 +1,7 @@
 // sheetshift.
 #include "convert/conversion.h"
 #include "convert/converters.h"
-#include "lib/markup/style_record.h"
+#include "lib/markup/style_sheet.h"
 
 namespace vorn::convert {
 namespace {
@@ -12,25 +12,21 @@ constexpr ConverterTexts kTexts{.usage = {"Usage: sheetshift old.sty new.sty\n",
 constexpr Refusal kUnknownForm{"Unrecognized input file type\n", 3};
 constexpr Refusal kWrongSize{"fsize=%ld  calc'ed=%ld\n", 3};
 
-constexpr std::string_view kSignature = "STY2";
-constexpr int kLegacyMark = 10;
 constexpr int kHeaderSize = 6;
-constexpr size_t kLeadInOffset = 112;
-constexpr size_t kLeadInWidth = 81;
 
 struct RecordForm {
   size_t size;
   StyleRecord (*read)(std::string_view);
   size_t leadInOffset;
 };
-constexpr RecordForm kLegacyForm{StyleRecord::kLegacySize, StyleRecord::ReadLegacy, 58};
-constexpr RecordForm kShortForm{StyleRecord::kShortSize, StyleRecord::Read, kLeadInOffset};
+constexpr RecordForm kLegacyForm{StyleRecord::kLegacySize, StyleRecord::ReadLegacy, StyleRecord::kLegacyLeadInOffset};
+constexpr RecordForm kShortForm{StyleRecord::kShortSize, StyleRecord::Read, StyleRecord::kLeadInOffset};
 
 // Leaves the reader at the first record.
 const RecordForm& ReadSheetHeader(const Conversion& run, ByteReader& in) {
-  if (in.I16() == kLegacyMark && in.Ok()) return kLegacyForm;
+  if (in.I16() == StyleSheet::kLegacyMark && in.Ok()) return kLegacyForm;
   in.Seek(0);
-  if (in.Bytes(kSignature.size()) != kSignature) run.Refuse(kUnknownForm);
+  if (in.Bytes(StyleSheet::kSignature.size()) != StyleSheet::kSignature) run.Refuse(kUnknownForm);
   const int count = in.I16();
   run.Print("Number of tags: %d\n", count);
   const int64_t expected = kHeaderSize + count * int64_t{StyleRecord::kShortSize};
@@ -42,7 +38,7 @@ const RecordForm& ReadSheetHeader(const Conversion& run, ByteReader& in) {
 std::string CurrentRecord(const StyleRecord& style, std::string_view leadInField) {
   ByteWriter out;
   style.Write(out);
-  return out.Take().replace(kLeadInOffset, kLeadInWidth, leadInField);
+  return out.Take().replace(StyleRecord::kLeadInOffset, StyleRecord::kLeadInWidth, leadInField);
 }
 
 void SheetShift(Conversion& run) {
@@ -53,16 +49,13 @@ void SheetShift(Conversion& run) {
   if (count > INT16_MAX) run.Fail("too many records for a style sheet");
 
   run.OpenOutput();
-  ByteWriter header;
-  header.Bytes(kSignature);
-  header.I16(static_cast<int>(count));
-  run.Write(header.Data());
+  run.Write(StyleSheet::FileHeader(count));
   for (size_t number = 1; number <= count; ++number) {
     const std::string_view record = in.Bytes(form.size);
     const StyleRecord style = form.read(record);
     run.Print("%03d: %s, %s\n", number, style.name, style.context);
     run.Screen().Flush();
-    run.Write(CurrentRecord(style, record.substr(form.leadInOffset, kLeadInWidth)));
+    run.Write(CurrentRecord(style, record.substr(form.leadInOffset, StyleRecord::kLeadInWidth)));
   }
 }
 

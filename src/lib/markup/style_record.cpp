@@ -4,14 +4,14 @@ namespace vorn {
 namespace {
 
 constexpr size_t kNameWidth = 33;
-constexpr size_t kLeadInWidth = 81;
 constexpr size_t kReserved = 47;
 constexpr size_t kLegacyNameWidth = 9;
+constexpr int kLeastLegacyLength = 20;
 
 // The older editor left small numbers in the lengths that were not set.
 int16_t LegacyLength(ByteReader& in) {
   const int16_t length = in.I16();
-  return length < 20 ? int16_t{0} : length;
+  return length < kLeastLegacyLength ? int16_t{0} : length;
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ StyleRecord StyleRecord::ReadLegacy(std::string_view bytes) {
   style.spaceAfter = LegacyLength(at(44));
   style.leftIndent = LegacyLength(at(50));
   style.rightIndent = LegacyLength(at(54));
-  style.leadIn = at(58).Text(kLeadInWidth);
+  style.leadIn = at(kLegacyLeadInOffset).Text(kLeadInWidth);
   in.Seek(139);
   for (int16_t& stop : style.tabStops) stop = LegacyLength(in);
   style.alignment = static_cast<Alignment>(at(179).I16());

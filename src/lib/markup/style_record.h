@@ -29,6 +29,9 @@ struct StyleRecord {
   static constexpr size_t kSize = 240;
   static constexpr size_t kShortSize = 200;
   static constexpr size_t kLegacySize = 256;
+  static constexpr size_t kLeadInOffset = 112;
+  static constexpr size_t kLegacyLeadInOffset = 58;
+  static constexpr size_t kLeadInWidth = 81;
 
   std::string name;
   std::string context;  // The style of the enclosing element; empty for any.

@@ -5,9 +5,6 @@
 namespace vorn {
 namespace {
 
-constexpr std::string_view kSignature = "STY2";
-constexpr char kLegacyMark = 0x0A;
-
 struct StyleKey {
   std::string_view name;
   std::string_view context;
@@ -39,11 +36,17 @@ std::optional<StyleSheet> StyleSheet::Parse(std::string_view file) {
   return sheet;
 }
 
+std::string StyleSheet::FileHeader(size_t count) {
+  ByteWriter out;
+  out.Bytes(kSignature);
+  out.I16(static_cast<int>(count));
+  return out.Take();
+}
+
 std::string StyleSheet::FileBytes() const {
   const auto isNamed = [](const StyleRecord& record) { return !record.name.empty(); };
   ByteWriter out;
-  out.Bytes(kSignature);
-  out.I16(static_cast<int>(std::ranges::count_if(records_, isNamed)));
+  out.Bytes(FileHeader(std::ranges::count_if(records_, isNamed)));
   for (const StyleRecord& record : records_) {
     if (isNamed(record)) record.Write(out);
   }

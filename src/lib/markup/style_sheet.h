@@ -18,9 +18,14 @@ int CompareStyleKeys(const StyleRecord& a, const StyleRecord& b);
 class StyleSheet {
  public:
   static constexpr size_t kMostRecords = 256;
+  // What a file of the current form and of the oldest form begins with.
+  static constexpr std::string_view kSignature = "STY2";
+  static constexpr char kLegacyMark = 10;
 
   // None when the bytes are no style sheet. A short last record and records beyond the limit are passed over.
   static std::optional<StyleSheet> Parse(std::string_view file);
+  // What stands before the records in the current form.
+  static std::string FileHeader(size_t count);
   // The current form, with the named records in their order.
   std::string FileBytes() const;
 

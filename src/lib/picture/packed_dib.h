@@ -17,6 +17,9 @@ constexpr bool IsPictureSize(Size size) {
   return size.width >= 1 && size.width <= kLongestSide && size.height >= 1 && size.height <= kLongestSide;
 }
 
+// The length of a 1-bit row that is padded to whole 16-bit words.
+constexpr int WordRowBytes(int width) { return (width + 15) / 16 * 2; }
+
 struct DibColor {
   uint8_t red = 0;
   uint8_t green = 0;

@@ -1,7 +1,5 @@
 #include "lib/picture/page_bitmap.h"
 
-#include "lib/picture/packed_dib.h"
-
 namespace vorn {
 
 G4LineDecoder::G4LineDecoder(const G4Image& image, PageBitmap page)

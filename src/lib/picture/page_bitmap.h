@@ -7,6 +7,7 @@
 
 #include "lib/picture/g4_decoder.h"
 #include "lib/picture/image_headers.h"
+#include "lib/picture/packed_dib.h"
 
 namespace vorn {
 
@@ -15,7 +16,7 @@ struct PageBitmap {
   Size size;
   std::vector<uint8_t> bits;
 
-  size_t RowBytes() const { return (static_cast<size_t>(size.width) + 15) / 16 * 2; }
+  size_t RowBytes() const { return WordRowBytes(size.width); }
   std::span<uint8_t> Row(int y) { return std::span(bits).subspan(y * RowBytes(), RowBytes()); }
   std::span<const uint8_t> Row(int y) const { return std::span(bits).subspan(y * RowBytes(), RowBytes()); }
   bool IsWhite(Point point) const { return (Row(point.y)[point.x / 8] >> (7 - point.x % 8) & 1) != 0; }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <random>
@@ -15,7 +16,7 @@ namespace vorn {
 namespace {
 
 // Offsets in our formats have 32 bits.
-constexpr off_t kLargestFile = std::numeric_limits<int32_t>::max();
+constexpr uint64_t kLargestFile = std::numeric_limits<int32_t>::max();
 constexpr int kMostLinks = 40;
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
@@ -73,23 +74,35 @@ std::optional<FileInfo> HostFileInfo(const HostPath& path) {
                   .readOnly = IsReadOnly(path, status)};
 }
 
-Result<std::string> ReadHostFile(const HostPath& path) {
-  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+Result<InputFile> InputFile::Open(const HostPath& path) {
+  FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat status {};
   if (!file || fstat(file.Get(), &status) != 0) return Error::FromErrno();
   if (!S_ISREG(status.st_mode)) return Error{"Not a regular file"};
-  if (status.st_size > kLargestFile) return Error::FromCode(std::errc::file_too_large);
+  return InputFile(std::move(file), static_cast<uint64_t>(status.st_size));
+}
 
-  std::string bytes = BufferFor(static_cast<size_t>(status.st_size));
+Result<std::string> InputFile::Read(uint64_t offset, size_t count) const {
+  std::string bytes = BufferFor(std::min<uint64_t>(count, size_ - std::min(offset, size_)));
   size_t filled = 0;
   while (filled < bytes.size()) {
-    const ssize_t count = read(file.Get(), bytes.data() + filled, bytes.size() - filled);
-    if (count == 0) break;
-    if (count > 0) filled += static_cast<size_t>(count);
-    if (count < 0 && errno != EINTR) return Error::FromErrno();
+    const ssize_t got = pread(file_.Get(), &bytes[filled], bytes.size() - filled, static_cast<off_t>(offset + filled));
+    if (got == 0) break;
+    if (got > 0) filled += static_cast<size_t>(got);
+    if (got < 0 && errno != EINTR) return Error::FromErrno();
   }
   bytes.resize(filled);
   return bytes;
+}
+
+Result<std::string> InputFile::ReadAll() const {
+  if (size_ > kLargestFile) return Error::FromCode(std::errc::file_too_large);
+  return Read(0, size_);
+}
+
+Result<std::string> ReadHostFile(const HostPath& path) {
+  const Result<InputFile> file = InputFile::Open(path);
+  return file ? file->ReadAll() : file.Failure();
 }
 
 Status WriteAll(int descriptor, std::string_view bytes) {

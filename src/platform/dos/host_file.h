@@ -54,7 +54,23 @@ struct FileInfo {
 
 std::optional<FileInfo> HostFileInfo(const HostPath& path);
 
-// The whole of a regular file. Devices and pipes are refused: they could block or never end.
+// A regular file, open for reading. Devices and pipes are refused: they could block or never end.
+class InputFile {
+ public:
+  static Result<InputFile> Open(const HostPath& path);
+
+  uint64_t Size() const { return size_; }
+  // Fewer bytes at the file's end.
+  Result<std::string> Read(uint64_t offset, size_t count) const;
+  Result<std::string> ReadAll() const;
+
+ private:
+  InputFile(FileDescriptor file, uint64_t size) : file_(std::move(file)), size_(size) {}
+
+  FileDescriptor file_;
+  uint64_t size_;
+};
+
 Result<std::string> ReadHostFile(const HostPath& path);
 
 Status WriteAll(int descriptor, std::string_view bytes);

@@ -1,9 +1,9 @@
-#include "convert/conversion_files.h"
+#include "convert/output_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <utility>
 
 namespace vorn::convert {
 namespace {
@@ -11,27 +11,6 @@ namespace {
 constexpr size_t kBufferSize = size_t{1} << 20;
 
 }  // namespace
-
-Result<InputFile> InputFile::Open(const HostPath& path) {
-  const std::optional<FileInfo> info = HostFileInfo(path);
-  if (!info) return Error{"Not a regular file"};
-  FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file) return Error::FromErrno();
-  return InputFile(std::move(file), info->size);
-}
-
-Result<std::string> InputFile::Read(uint64_t offset, size_t count) const {
-  std::string bytes(std::min<uint64_t>(count, size_ - std::min(offset, size_)), '\0');
-  size_t filled = 0;
-  while (filled < bytes.size()) {
-    const ssize_t got = pread(file_.Get(), &bytes[filled], bytes.size() - filled, static_cast<off_t>(offset + filled));
-    if (got == 0) break;
-    if (got > 0) filled += static_cast<size_t>(got);
-    if (got < 0 && errno != EINTR) return Error::FromErrno();
-  }
-  bytes.resize(filled);
-  return bytes;
-}
 
 Status OutputFile::Write(std::string_view bytes) {
   filling_ += bytes;

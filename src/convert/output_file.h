@@ -1,4 +1,4 @@
-// The input and the output file of a conversion. Neither holds more than a small part of its file in memory.
+// The output file of a conversion, of which only a small part is ever in memory.
 #pragma once
 
 #include <future>
@@ -8,21 +8,6 @@
 #include "platform/dos/host_file.h"
 
 namespace vorn::convert {
-
-class InputFile {
- public:
-  static Result<InputFile> Open(const HostPath& path);
-
-  uint64_t Size() const { return size_; }
-  // Fewer bytes at the file's end.
-  Result<std::string> Read(uint64_t offset, size_t count) const;
-
- private:
-  InputFile(FileDescriptor file, uint64_t size) : file_(std::move(file)), size_(size) {}
-
-  FileDescriptor file_;
-  uint64_t size_;
-};
 
 // An existing file of that name stays as it is until Commit. A full buffer goes to the disk while the next one fills,
 // so a failure may be reported by a later call. After a failure nothing more is written.
