@@ -24,11 +24,8 @@ RasterReader OpenFiles(Conversion& run, std::string_view cutHeader) {
            .oddWidth = {.text = "\nERROR: the pixels per line must be divisible by 8.\n", .stream = Stream::Output}}};
 }
 
-// Returns the number of lines coded. The stream is ended properly also when the input ends early.
-int EncodeG4Image(Conversion& run, RasterReader& raster, std::string_view headerForm) {
-  run.PrintBanner(Format("VORN Bitmap to CCITT Group 4 (with %s header)", headerForm));
-  run.PrintFiles(raster.Extent().height);
-  G4Encoder encoder(raster.Extent().width);
+// Returns the number of lines coded, which is less than the header's when the input ends early.
+int EncodeG4Rows(Conversion& run, RasterReader& raster, G4Encoder& encoder) {
   int line = 0;
   for (; line < raster.Extent().height; ++line) {
     run.ShowProgress(line);
@@ -36,8 +33,17 @@ int EncodeG4Image(Conversion& run, RasterReader& raster, std::string_view header
     if (row.size() < raster.RowBytes()) break;
     run.Write(encoder.EncodeG4Line(row));
   }
-  run.Write(encoder.FlushCode());
   return line;
+}
+
+// Returns the same. The stream is ended properly either way.
+int EncodeG4Image(Conversion& run, RasterReader& raster, std::string_view headerForm) {
+  run.PrintBanner(Format("VORN Bitmap to CCITT Group 4 (with %s header)", headerForm));
+  run.PrintFiles(raster.Extent().height);
+  G4Encoder encoder(raster.Extent().width);
+  const int lines = EncodeG4Rows(run, raster, encoder);
+  run.Write(encoder.FlushCode());
+  return lines;
 }
 
 // With its line end.

@@ -52,7 +52,7 @@ G4Input ReadCalsInput(const Conversion& run, std::string_view file, size_t recor
 G4Input OpenG4Input(const Conversion& run, std::string_view file) {
   if (HasConverterIdentification(file)) {
     ByteReader in(file);
-    const Size size = ImageHeaderSize(ReadHeaderBytes(run, in, kImageFileHeaderSize));
+    const Size size = ImageHeaderExtent(ReadHeaderBytes(run, in, kImageFileHeaderSize));
     return {{size, in.Rest()}, "(VORN Header)"};
   }
   for (const size_t length : {kLongCalsRecord, kShortCalsRecord}) {
@@ -92,7 +92,7 @@ void FaxUnpack(Conversion& run) {
   run.Print("Output file: %s\n\nProcessing line:     ", run.OutputName());
   const G4Result end = DecodeRows(run, image, raster);
   const int lines = raster.RowsWritten();
-  raster.Finish(lines);
+  raster.WriteFinalHeader(lines);
   run.Print("\n");
 
   if (end != G4Result::EndOfBlock || lines == 0) run.Refuse(kDecodeError, run.InputName(), DescribeEnd(end), lines);

@@ -35,7 +35,7 @@ void SetContent(std::string& header, ImageType type, uint64_t dataSize, std::tim
 
 bool HasConverterIdentification(std::string_view file) { return file.starts_with(kIdentification); }
 
-Size ImageHeaderSize(std::string_view header) {
+Size ImageHeaderExtent(std::string_view header) {
   return {ParseHeaderNumber(header.substr(kPplDigits)), ParseHeaderNumber(header.substr(kLinesDigits))};
 }
 

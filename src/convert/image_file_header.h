@@ -13,7 +13,7 @@ enum class ImageType { Bitmap, Group4 };
 
 bool HasConverterIdentification(std::string_view file);
 // Of a whole header. Unchecked; a field without a number gives 0.
-Size ImageHeaderSize(std::string_view header);
+Size ImageHeaderExtent(std::string_view header);
 
 // `fileSize` includes the header. The date has its months counted from 0.
 std::string WriteImageHeader(uint64_t fileSize, Size size, ImageType type, std::time_t now);

@@ -15,7 +15,7 @@ RasterReader::RasterReader(const Conversion& run, const HeaderRefusals& refusals
     : run_(run), header_(run.Read(0, kImageFileHeaderSize)) {
   if (header_.size() < kImageFileHeaderSize) run.Refuse(refusals.cut);
   if (!HasConverterIdentification(header_)) run.Refuse(refusals.foreign, run.InputName());
-  size_ = ImageHeaderSize(header_);
+  size_ = ImageHeaderExtent(header_);
   if (size_.width % 8 != 0) run.Refuse(refusals.oddWidth);
   run.RequirePictureSize(size_);
 }
@@ -50,12 +50,12 @@ void RasterWriter::WriteRow(std::span<const uint8_t> row) {
   ++rows_;
 }
 
-void RasterWriter::Finish(int lines) {
+void RasterWriter::WriteFinalHeader(int lines) {
   run_.RewriteStart(WriteImageHeader(run_.OutputSize(), {size_.width, lines}, ImageType::Bitmap, std::time(nullptr)));
 }
 
 void RasterWriter::Finish() {
-  Finish(size_.height);
+  WriteFinalHeader(size_.height);
   if (rows_ < size_.height) run_.FailEarlyEnd(rows_, size_.height);
 }
 

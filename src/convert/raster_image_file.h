@@ -53,9 +53,8 @@ class RasterWriter {
 
   void WriteRow(std::span<const uint8_t> row);
   int RowsWritten() const { return rows_; }
-  // Writes the final header.
-  void Finish(int lines);
-  // Writes the final header, and fails the run when rows are missing.
+  void WriteFinalHeader(int lines);
+  // Writes the final header with the lines expected, and fails the run when rows are missing.
   void Finish();
 
  private:

@@ -63,11 +63,15 @@ class InterpressWalk {
     if (std::ranges::count(kKnownOps, code) == 0) run_.Print("unrecognized code");
   }
 
-  // No value of a short sequence is needed.
   void ReadSequence() {
     const int type = in_.U8() & kSequenceTypeMask;
     const size_t length = in_.U8();
     RequireMore();
+    ReadSequenceBody(type, length);
+  }
+
+  // No value of a short sequence is needed.
+  void ReadSequenceBody(int type, size_t length) {
     if (std::ranges::count(kKnownSequenceTypes, type) == 0) return run_.Print("unrecognized type");
     in_.Skip(length);
   }

@@ -14,9 +14,13 @@ constexpr std::string_view kSignature = "FRM3";
 constexpr size_t kOlderKeyLength = 16;
 constexpr size_t kRecordSizeWithoutKey = 9;
 
-// A read-only index that is newer than its document was copied with it onto read-only media.
-bool CompareFileTimes(FileTime document, const FileInfo& index) {
-  return index.modified == document || (index.readOnly && index.modified > document);
+// 0 when the index belongs to the document as it is now.
+int CompareFileTimes(FileTime document, const FileInfo& index) {
+  if (index.modified == document) return 0;
+  const bool newer = index.modified > document;
+  // A read-only index that is newer than its document was copied with it onto read-only media.
+  if (index.readOnly) return newer ? 0 : -1;
+  return newer ? -1 : 1;
 }
 
 // Cancel spares the user the remaining reports.
@@ -69,7 +73,7 @@ std::optional<FramesArray> ReadFrameIndex(Host& host, std::string_view text, std
                                           FileTime modified) {
   const std::string path = FrameIndexPath(documentPath);
   const std::optional<FileInfo> info = host.Files().Info(path);
-  if (!info || !CompareFileTimes(modified, *info)) return std::nullopt;
+  if (!info || CompareFileTimes(modified, *info) != 0) return std::nullopt;
 
   const std::string bytes = host.Files().Read(path).ValueOr("");
   ByteReader in(bytes);

@@ -62,17 +62,13 @@ size_t MarkupScanner::SkipComment(size_t position) const {
 
 const TagRecord& MarkupScanner::ParseStartTag(size_t position) {
   tagStart_ = position;
-  cursor_ = position + 1;
-  if (!ReadName(startTagRecord_.name)) Warn("W0003", startTagRecord_.name);
+  ReadTagName(position);
   ReadAttributes(startTagRecord_, &MarkupScanner::ParseAttribute);
   return startTagRecord_;
 }
 
 const TagRecord& MarkupScanner::ParseInstruction(size_t position) {
-  cursor_ = position + 2;
-  if (!ReadName(instructionRecord_.name) && host_) {
-    host_->Boxes().Tell(Format("The instruction name \"%ls\" is too long.", instructionRecord_.name), "SGML ERROR");
-  }
+  ReadInstructionName(position);
   ReadAttributes(instructionRecord_, &MarkupScanner::ParseInstructionAttribute);
   return instructionRecord_;
 }
@@ -130,6 +126,22 @@ std::optional<size_t> MarkupScanner::FindMatchingEndTag(size_t position, const s
   return std::nullopt;
 }
 
+void MarkupScanner::ReadTagName(size_t position) {
+  cursor_ = position + 1;
+  if (!ReadName(startTagRecord_.name)) Warn("W0003", startTagRecord_.name);
+}
+
+void MarkupScanner::ReadInstructionName(size_t position) {
+  cursor_ = position + 2;
+  if (ReadName(instructionRecord_.name) || !host_) return;
+  host_->Boxes().Tell(Format("The instruction name \"%ls\" is too long.", instructionRecord_.name), "SGML ERROR");
+}
+
+bool MarkupScanner::ReadAttributeName(std::string& name) {
+  if (!ReadName(name)) Warn("W0004", name);
+  return !name.empty();
+}
+
 bool MarkupScanner::ReadName(std::string& name) {
   name.clear();
   while (name.size() <= kLongestName && IsNameChar(At(cursor_))) name += UpperCase(text_[cursor_++]);
@@ -147,15 +159,13 @@ void MarkupScanner::ReadAttributes(TagRecord& record, void (MarkupScanner::*pars
 }
 
 void MarkupScanner::ParseAttribute(AttributeSlot& slot) {
-  if (!ReadName(slot.name)) Warn("W0004", slot.name);
-  if (slot.name.empty()) Fail("W0009", "");
+  if (!ReadAttributeName(slot.name)) Fail("W0009", "");
   if (At(SkipBlanks(cursor_)) != '=') Fail("W0006", slot.name);
   if (!ReadValue(slot.value)) Fail("W0005", slot.name);
 }
 
 void MarkupScanner::ParseInstructionAttribute(AttributeSlot& slot) {
-  if (!ReadName(slot.name)) Warn("W0004", slot.name);
-  if (slot.name.empty()) FailSilently("Could not parse attribute name.");
+  if (!ReadAttributeName(slot.name)) FailSilently("Could not parse attribute name.");
   if (At(SkipBlanks(cursor_)) != '=') return;
   if (!ReadValue(slot.value)) FailSilently(Format("Attribute \"%ls\" has invalid assignment(2)", slot.name));
 }

@@ -74,8 +74,14 @@ class MarkupScanner {
   std::optional<size_t> FindMatchingEndTag(size_t position, const std::string& name, bool withinFrame);
   size_t SkipComment(size_t position) const;
 
-  // Reads from ScanCursor; false when the name is too long.
+  // Each leaves ScanCursor behind the name, and reports one that is too long.
+  void ReadTagName(size_t position);
+  void ReadInstructionName(size_t position);
+  // From ScanCursor; false when no name stands there.
+  bool ReadAttributeName(std::string& name);
+  // From ScanCursor; false when the name is too long.
   bool ReadName(std::string& name);
+
   void ReadAttributes(TagRecord& record, void (MarkupScanner::*parseAttribute)(AttributeSlot&));
   void ParseAttribute(AttributeSlot& slot);
   void ParseInstructionAttribute(AttributeSlot& slot);
