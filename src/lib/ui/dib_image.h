@@ -13,7 +13,6 @@ namespace vorn {
 
 // A copy that can be drawn; convert once and keep it. A 1-bit picture stays Format_Mono. Null without pixels.
 QImage BitmapFromDib(const PackedDib& dib);
-inline QImage ToImage(const PackedDib& dib) { return BitmapFromDib(dib); }
 // The way back, with 24 bits per pixel.
 PackedDib DibFromBitmap(const QImage& image);
 

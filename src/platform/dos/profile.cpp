@@ -139,14 +139,6 @@ Result<std::string> Profile::Claim(std::string_view section, std::string_view ke
   return held.empty() ? std::string(value) : held;
 }
 
-Status Profile::RemoveKey(std::string_view section, std::string_view key) const {
-  return Update([&](std::string& content) {
-    const std::optional<Section> found = FindSection(content, section);
-    if (const Entry* entry = found ? found->Find(key) : nullptr) content.erase(entry->begin, entry->end - entry->begin);
-    return Status();
-  });
-}
-
 Status Profile::RemoveSection(std::string_view section) const {
   return Update([&](std::string& content) {
     if (const std::optional<Section> found = FindSection(content, section)) {

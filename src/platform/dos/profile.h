@@ -27,7 +27,6 @@ class Profile {
   Status Set(std::string_view section, std::string_view key, std::string_view value) const;
   // Sets a key that is missing or empty, and gives the value that it holds afterwards. Of two programs, one wins.
   Result<std::string> Claim(std::string_view section, std::string_view key, std::string_view value) const;
-  Status RemoveKey(std::string_view section, std::string_view key) const;
   Status RemoveSection(std::string_view section) const;
 
  private:

@@ -34,7 +34,6 @@ class Canvas : public QWidget {
   void RepaintNow();
   // Renders at once if a request is waiting.
   void FlushRepaint();
-  bool IsRendering() const { return rendering_; }
   // The last rendering, at the screen's pixel ratio.
   const QImage& Image() const { return image_; }
 

@@ -17,7 +17,7 @@ TEST(DibImage, KeepsEveryPixelOfEveryDepthThereAndBack) {
     // Most pixels of the deeper pictures name a colour that the table lacks.
     PackedDib dib = PackedDib::Blank({13, 5}, bits, {{10, 20, 30}, {200, 100, 50}});
     for (size_t i = 0; i < dib.pixels.size(); ++i) dib.pixels[i] = static_cast<uint8_t>(i * i % 19);
-    const QImage image = ToImage(dib);
+    const QImage image = BitmapFromDib(dib);
     EXPECT_EQ(image.format() == QImage::Format_Mono, bits == 1);
 
     const PackedDib back = DibFromBitmap(image);
@@ -45,7 +45,7 @@ TEST(DibImage, PaintsAtNaturalSizeFromTheBottomOrOverTheWholeArea) {
     QImage window(8, 8, QImage::Format_RGB32);
     window.fill(Qt::white);
     QPainter painter(&window);
-    PaintDib(painter, area, ToImage(dib), scaleToWindow);
+    PaintDib(painter, area, BitmapFromDib(dib), scaleToWindow);
     QRect black;
     for (int i = 0; i < 64; ++i) {
       if (window.pixel(i % 8, i / 8) == kBlack) black |= QRect(i % 8, i / 8, 1, 1);
