@@ -76,8 +76,13 @@ std::vector<size_t> SearchKey::FindIn(std::string_view frame, size_t most) const
       position = SkipMarkup(frame, position, markupStartChar);
       continue;
     }
-    if (Fold(frame[position]) == first_ && MatchKeyAt(frame, position, markupStartChar)) offsets.push_back(position);
-    ++position;
+    const bool begins = Fold(frame[position]) == first_;
+    if (begins && MatchKeyAt(frame, position, markupStartChar)) {
+      offsets.push_back(position++);
+    } else {
+      // From each further blank of a run, a key that begins with an ignored one would fail in the same way.
+      position = begins && IsIgnored(first_) ? SkipIgnored(frame, position, markupStartChar) : position + 1;
+    }
   }
   return offsets;
 }
@@ -101,20 +106,24 @@ size_t SearchKey::NextCandidate(std::string_view frame, size_t position, char ma
   return position;
 }
 
-bool SearchKey::MatchKeyAt(std::string_view frame, size_t position, char markupStartChar) const {
-  size_t matched = 0;
-  while (matched < wanted_.size() && position < frame.size()) {
-    const char c = frame[position];
-    if (c == markupStartChar) {
-      position = SkipMarkup(frame, position, markupStartChar);
-      continue;
-    }
-    ++position;
-    if (rules_.ignoreWhiteSpace ? IsWhiteSpace(c) : c == '\n') continue;
-    if (Fold(c == '\r' ? ' ' : c) != wanted_[matched]) return false;
-    ++matched;
+bool SearchKey::IsIgnored(char c) const { return rules_.ignoreWhiteSpace ? IsWhiteSpace(c) : c == '\n'; }
+
+// Gives the position of the next character that is compared, or the frame's size.
+size_t SearchKey::SkipIgnored(std::string_view frame, size_t position, char& markupStartChar) const {
+  while (position < frame.size() && (frame[position] == markupStartChar || IsIgnored(frame[position]))) {
+    position = frame[position] == markupStartChar ? SkipMarkup(frame, position, markupStartChar) : position + 1;
   }
-  return matched == wanted_.size();
+  return position;
+}
+
+bool SearchKey::MatchKeyAt(std::string_view frame, size_t position, char markupStartChar) const {
+  for (const char wanted : wanted_) {
+    position = SkipIgnored(frame, position, markupStartChar);
+    if (position == frame.size()) return false;
+    const char c = frame[position++];
+    if (Fold(c == '\r' ? ' ' : c) != wanted) return false;
+  }
+  return true;
 }
 
 }  // namespace vorn::reader

@@ -20,6 +20,8 @@ class SearchKey {
  private:
   char Fold(char c) const;
   size_t NextCandidate(std::string_view frame, size_t position, char markupStartChar) const;
+  bool IsIgnored(char c) const;
+  size_t SkipIgnored(std::string_view frame, size_t position, char& markupStartChar) const;
   bool MatchKeyAt(std::string_view frame, size_t position, char markupStartChar) const;
 
   MatchRules rules_;

@@ -29,6 +29,8 @@ TEST(SearchKeyTest, FindsKeysInCharacterDataOnly) {
       {"drain\r\nplug drainplug drain\nplug", "drain plug", kWithBlanks, {0}},
       {"a\nb a\rb", "ab", kWithBlanks, {0}},
       {"soil, an oil", " oil", kLoose, {8}},
+      {"a  <B> soil <B> oil", " oil", kLoose, {11, 15}},
+      {" <?set markupst='['> x [B>oil", " oil", kLoose, {22}},
       {"o<B>i</B>l", "oil", kLoose, {0}},
       {"<P N='oil'><!-- oil --><?oil>", "oil", kLoose, {}},
       {"a<b a<b>", "a<b", kLoose, {}},
@@ -50,6 +52,12 @@ TEST(SearchKeyTest, FindsKeysInCharacterDataOnly) {
       }
     }
   }
+}
+
+// Trying each blank anew would take hours.
+TEST(SearchKeyTest, PassesALongRunOfBlanksOnce) {
+  const std::string text = std::string(4'000'000, ' ') + "soil oil";
+  EXPECT_THAT(SearchKey(" oil", kLoose).FindIn(text, 9), testing::ElementsAre(text.size() - 4));
 }
 
 }  // namespace
