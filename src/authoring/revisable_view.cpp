@@ -9,6 +9,9 @@
 namespace vorn::authoring {
 namespace {
 
+// Each item that never closes costs a scan to the end of the source, so behind that many all is text.
+constexpr int kMostUnclosedItems = 100;
+
 class ViewLayout {
  public:
   ViewLayout(std::string_view source, const StyleSheet& styles, const Font& font, int width)
@@ -43,9 +46,11 @@ class ViewLayout {
 
 std::vector<ViewLine> ViewLayout::LayOut() && {
   size_t laidOut = 0;
+  int unclosed = 0;
   for (size_t from = 0; const std::optional<size_t> position = scanner_.FindNextMarkup(from);) {
     const std::optional<ViewTag> item = ReadItem(*position);
     from = item ? item->end : *position + 1;
+    if (!item && scanner_.At(scanner_.ScanCursor()) == '\0' && ++unclosed == kMostUnclosedItems) break;
     if (!item) continue;
     AddTextRun(laidOut, item->start);
     laidOut = item->end;
@@ -151,10 +156,11 @@ void ViewLayout::AddTextRun(size_t from, size_t to) {
 // Adds what fits on the line and returns where the rest begins. The editor does not scroll sideways, so a word that is
 // wider than the line is broken.
 size_t ViewLayout::AddWords(size_t from, size_t to) {
-  const std::string_view text = source_.substr(from, to - from);
   const int room = width_ - font_.Width(Line().text);
+  std::string_view text = source_.substr(from, to - from);
+  text = text.substr(0, font_.CountFitting(text, room) + 1);
   const reader::LineBreak fit = reader::FindLineBreak(font_, text, room, Line().text.empty(), reader::kSourceRunStops);
-  const size_t end = from + std::min(fit.length, font_.CountFitting(text, room) + 1);
+  const size_t end = from + fit.length;
   AddCharacters(from, end);
   if (fit.wrapped) {
     Line().wrapped = true;

@@ -160,5 +160,18 @@ TEST_F(Editing, NoRunOfKeysDamagesMarkupOrSplitsALineEnd) {
   }
 }
 
+// A scan to the end from each line, or from each item, would take many minutes.
+TEST_F(Editing, LaysOutAnEndlessWordAndUnclosedMarkupInOnePass) {
+  constexpr size_t kSize = 2'000'000;
+  for (const std::string_view piece : {"x", "</a ", "<! "}) {
+    std::string source;
+    while (source.size() < kSize) source += piece;
+    const FrameEditor editor = Editor(source);
+    size_t shown = 0;
+    for (const ViewLine& line : editor.Lines()) shown += line.text.size();
+    EXPECT_EQ(shown, source.size()) << piece;
+  }
+}
+
 }  // namespace
 }  // namespace vorn::authoring
