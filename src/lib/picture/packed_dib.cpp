@@ -6,6 +6,8 @@ namespace {
 constexpr size_t kColorEntrySize = 4;
 constexpr uint64_t kMostMissingBytes = uint64_t{16} << 20;
 constexpr uint64_t kMostPixelBytes = uint64_t{512} << 20;
+// A colour picture takes four bytes a pixel once it is drawn, however few its file spends.
+constexpr int kMostColorPixels = 256 << 20;
 
 }  // namespace
 
@@ -76,7 +78,8 @@ DibColor PackedDib::ColorAt(Point point) const {
 
 Status PackedDib::AllocatePixels(uint64_t mostFromFile) {
   const uint64_t bytes = header.RowBytes() * Height();
-  if (!IsPlausiblePixelSize(bytes, mostFromFile)) return Error{"Unable to allocate memory for bitmap"};
+  const bool drawable = header.bitsPerPixel == 1 || int64_t{Width()} * Height() <= kMostColorPixels;
+  if (!drawable || !IsPlausiblePixelSize(bytes, mostFromFile)) return Error{"Unable to allocate memory for bitmap"};
   header.imageSize = static_cast<uint32_t>(bytes);
   pixels.assign(bytes, 0);
   return {};

@@ -137,6 +137,8 @@ TEST(RasterPicture, TellsWhichStepFailed) {
       {BitmapFile({1, 1, 1, 32}, "1234"), LoadStep::Palette},
       {BitmapFile({1, 1, 1, 4, DibCompression::Rle8}, "12"), LoadStep::Data},
       {BitmapFile({32767, 32767, 1, 24}, "123"), LoadStep::Data},
+      // Each two zeros finish a row, so these few bytes would take 4 GB on the screen.
+      {BitmapFile({32767, 32767, 1, 4, DibCompression::Rle4}, std::string(65534, '\0')), LoadStep::Data},
       {PcxFile({.min = {2, 0}, .bytesPerLine = 1}, ""), LoadStep::Header},
       {PcxFile({.bytesPerLine = -2}, ""), LoadStep::Header},
       {PcxFile({.bitsPerPixel = 8, .planes = 3, .bytesPerLine = 1}, ""), LoadStep::Header},
