@@ -48,10 +48,9 @@ std::optional<std::string> SpellableName(const std::string& hostName) {
 FileSystem::FileSystem(HostPath home) : home_(std::move(home)) {
   drives_['C'].root = home_ / "drive_c";
   const Profile winIni = WinIni();
-  for (const std::string& key : winIni.Keys("Drives")) {
-    const std::string folder = winIni.Get("Drives", key);
-    if (key.size() == 1 && IsLetter(key[0]) && !folder.empty())
-      drives_[UpperCase(key[0])].root = DriveRoot(home_, folder);
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const std::string folder = winIni.Get("Drives", {&letter, 1});
+    if (!folder.empty()) drives_[letter].root = DriveRoot(home_, folder);
   }
 }
 
