@@ -124,9 +124,9 @@ bool Authoring::RunEditCommand(Command command) {
 void Authoring::Edit(EditNeeds needs, const std::function<void(EditBuffer&)>& command) {
   const EditBuffer& buffer = mode_.Editor().Buffer();
   if (needs == EditNeeds::Selection && !buffer.SelectionEnd()) {
-    ShowNote(host_.Boxes(), "You must select a region of text first.");
+    ShowNoSelection(host_.Boxes());
   } else if (!buffer.InsertionPoint()) {
-    ShowNote(host_.Boxes(), "You must select insertion point first.");
+    ShowNoInsertionPoint(host_.Boxes());
   } else {
     mode_.Edit(command);
     windows_->View().ShowCaret();

@@ -18,6 +18,10 @@ void PasteAtCaret(Prompter& boxes, EditBuffer& buffer, std::string_view text) {
 
 }  // namespace
 
+void ShowNoSelection(Prompter& boxes) { ShowNote(boxes, "You must select a region of text first."); }
+
+void ShowNoInsertionPoint(Prompter& boxes) { ShowNote(boxes, "You must select insertion point first."); }
+
 void CopySelection(const EditBuffer& buffer) { SetClipboardText(buffer.SelectedText()); }
 
 void CutSelection(EditBuffer& buffer) {

@@ -8,6 +8,9 @@
 
 namespace vorn::authoring {
 
+void ShowNoSelection(Prompter& boxes);
+void ShowNoInsertionPoint(Prompter& boxes);
+
 // These need a selection.
 void CopySelection(const EditBuffer& buffer);
 void CutSelection(EditBuffer& buffer);

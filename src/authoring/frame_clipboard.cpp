@@ -43,9 +43,17 @@ void FrameClipboard::PasteFrameFromClipboard(PastePlace where) {
   } else if (rewrite_.DocumentReadOnly()) {
     host_.Boxes().Tell("Can't open file for paste operation", "");
   } else {
-    const size_t position = where == PastePlace::Before ? viewing_.CurrentFrame().start : viewing_.CurrentFrame().end;
-    rewrite_.Splice(position, position, *text);
+    InsertTextAtFrame(where, *text);
   }
+}
+
+bool FrameClipboard::InsertTextAtFrame(PastePlace where, std::string_view text) {
+  if (!viewing_.DocumentLoaded()) {
+    ShowWarning(host_.Boxes(), "No frames found in current file");
+    return false;
+  }
+  const size_t position = where == PastePlace::Before ? viewing_.CurrentFrame().start : viewing_.CurrentFrame().end;
+  return rewrite_.Splice(position, position, text);
 }
 
 }  // namespace vorn::authoring

@@ -19,6 +19,8 @@ class FrameClipboard {
   void CutCurrentFrame();
   void ShowPasteFrameDialog(QWidget* owner);
   void PasteFrameFromClipboard(PastePlace where);
+  // The frame that then bears the current number is shown.
+  bool InsertTextAtFrame(PastePlace where, std::string_view text);
 
  private:
   Host& host_;
