@@ -8,6 +8,7 @@
 #include "lib/text.h"
 #include "lib/ui/qt_geometry.h"
 #include "platform/gui/controls.h"
+#include "reader/window/outside_programs.h"
 #include "reader/window/text_printing.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/test_host.h"
@@ -80,6 +81,17 @@ TEST_F(MainWindowTest, NothingGetsPastTheLoginWhichLeadsToTheStartDocument) {
   EXPECT_THAT(starts.commandLines, ElementsAre("foliolite -userid1 !C:/VORN/help/reader.kdx"));
   window->Kiosk().Tick();
   EXPECT_EQ(Label(), "elsewhere");
+}
+
+TEST_F(MainWindowTest, EveryHelpCommandLeadsToAPageOfTheGuideForAuthors) {
+  Start();
+  using enum Command;
+  for (const Command help :
+       {AuthoringGuide, DocumentHelp, AuthoringHelp, ToolsHelp, OptionsHelp, MovementHelp, EditHelp}) {
+    const std::string line = OutsideProgramFor(help, window->State(), true).value();
+    EXPECT_EQ(host.GoToReference(line.substr(line.find('!')), History::Skip), Outcome::Done) << line;
+  }
+  EXPECT_THAT(boxes.Take(), IsEmpty());
 }
 
 TEST_F(MainWindowTest, HotSpotsAnswerToTheMouseAndTheKeys) {
