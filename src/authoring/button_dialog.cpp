@@ -1,6 +1,7 @@
 #include "authoring/button_dialog.h"
 
 #include <tuple>
+#include <utility>
 
 #include "authoring/button_editor.h"
 #include "authoring/button_form.h"
@@ -48,6 +49,7 @@ class ButtonDialog : public Dialog {
   void Edit() {
     const reader::ButtonSet before = panel_.panelButtons;
     ShowButtons(0);
+    list_->setFocus();
     // A rewrite has read the panel from the document anew.
     if (!Run() || !editor_.Changed()) panel_.panelButtons = before;
     context_.layoutPanel();
@@ -64,7 +66,8 @@ class ButtonDialog : public Dialog {
         NeedingButtons(NewButton(Control::Next, "&Next", [this] { MoveTo((slot_ + 1) % editor_.Count()); })));
     list_->setFixedWidth(TextSize(22, 1).width());
     list_->OnSelect([this] {
-      if (const std::optional<size_t> line = list_->Selection()) MoveTo(static_cast<int>(*line));
+      if (const std::optional<size_t> line = list_->Selection(); line && std::cmp_not_equal(*line, slot_))
+        MoveTo(static_cast<int>(*line));
     });
   }
 
@@ -117,7 +120,6 @@ class ButtonDialog : public Dialog {
   }
 
   void MoveTo(int slot) {
-    if (slot == slot_) return;
     if (ConfirmEntryChange()) return ShowSlot(slot);
     list_->Select(slot_);
   }
@@ -138,7 +140,9 @@ class ButtonDialog : public Dialog {
     if (const std::optional<int> incomplete = editor_.FirstIncompleteButton()) {
       return Refuse(IncompleteButton(*incomplete));
     }
-    if (editor_.Paste(slot)) ShowButtons(slot);
+    if (!editor_.Paste(slot)) return;
+    ShowButtons(slot);
+    form_.ButtonLabel()->Select();
   }
 
   void GetDefaultButtons() {

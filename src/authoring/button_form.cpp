@@ -28,7 +28,9 @@ ButtonForm::ButtonForm()
       bitmapFile_(Identify(Control::BitmapFile, new TextField(kLongestText))),
       link_(Identify(Control::Link, new TextField(kLongestText))) {
   position_->setReadOnly(true);
-  position_->setEnabled(false);
+  position_->setFocusPolicy(Qt::NoFocus);
+  position_->setFrame(false);
+  position_->setStyleSheet("background: transparent");
   AddRow("Button Label:", {label_});
   AddRow("Button Position:", {position_});
   AddRow("Hide:", {hide_.Add(Hide::Yes, "Yes"), hide_.Add(Hide::No, "No")});

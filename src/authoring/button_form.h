@@ -17,6 +17,7 @@ class ButtonForm {
 
   QLayout* Fields() const { return fields_; }
   QWidget* Types() const { return typeBox_; }
+  TextField* ButtonLabel() const { return label_; }
   TextField* Link() const { return link_; }
 
   // The slot counts from 0.

@@ -51,6 +51,7 @@ class PanelDialog : public Dialog {
 
     settings_.location = level == TagLevel::File ? panel_.fileTagLocation : panel_.frameTagLocation;
     Show(settings_);
+    numbers_.front().field->Select();
   }
 
   void Edit() {
