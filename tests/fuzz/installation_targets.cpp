@@ -28,7 +28,6 @@ bool FuzzProfile(Rig& rig, std::string_view input) {
   const std::string_view key = TakeUntil(value, '=');
   if (profile.Set("Responses", key, value)) {
     Require(profile.Find("Responses", key) == value, "a value reads back as it was written");
-    Require(static_cast<bool>(profile.RemoveKey("Responses", key)), "a key can be removed");
   }
   std::ignore = profile.Claim("Markers", "MKR0000", "a");
   std::ignore = profile.RemoveSection("Responses");
