@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QPainter>
 #include <QRadioButton>
 
 #include "platform/dos/ascii.h"
@@ -21,6 +22,17 @@ enum class Control {
   IncludeDrive = 3138,
   RelativePath = 3139,
   FullPath = 3140,
+};
+
+// Takes the room that there is. A longer path loses its middle, so that the drive and the last folders still show.
+class PathLabel : public Label {
+ public:
+  PathLabel() { setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); }
+
+ private:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter(this).drawText(rect(), Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideMiddle, width()));
+  }
 };
 
 class DlgOpenBox : public Dialog {
@@ -51,8 +63,6 @@ class DlgOpenBox : public Dialog {
 
  private:
   void AddLists() {
-    // The label takes the room that there is, however long the path.
-    directory_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* header = new QGridLayout;
     header->addWidget(new Label("Filename:"), 0, 0);
     header->addWidget(name_, 0, 1);
@@ -134,7 +144,7 @@ class DlgOpenBox : public Dialog {
   FileChoice choice_;
   std::optional<ChosenFile> chosen_;
   TextField* name_ = Identify(Control::Name, new TextField);
-  Label* directory_ = Identify(Control::Directory, new Label);
+  Label* directory_ = Identify(Control::Directory, new PathLabel);
   ListBox* files_ = Identify(Control::Files, new ListBox);
   ListBox* places_ = Identify(Control::Places, new ListBox);
   QCheckBox* includeDrive_ = Identify(Control::IncludeDrive, new QCheckBox("Include drive spec."));

@@ -18,6 +18,8 @@ namespace {
 // A longer text would push the buttons off the screen.
 constexpr int kMostPlainLines = 30;
 constexpr size_t kMostPlainCharacters = 2500;
+// What a title bar needs beside its text, for the icon and the buttons.
+constexpr int kTitleBarExtras = 120;
 
 QMessageBox::StandardButtons QtButtons(Buttons buttons) {
   switch (buttons) {
@@ -52,9 +54,24 @@ class MessageBox : public QMessageBox {
  public:
   MessageBox(const Box& box, QWidget* owner)
       : QMessageBox(QtIcon(box.icon), WindowTitle(box.caption), LinesToQt(box.text), QtButtons(box.buttons), owner),
-        dismissible_(box.buttons != Buttons::YesNo) {}
+        dismissible_(box.buttons != Buttons::YesNo) {
+    setTextFormat(Qt::PlainText);
+    setDefaultButton(button(Yes) ? Yes : Ok);
+    for (QAbstractButton* button : buttons()) button->setIcon({});  // Those of our dialogs have none.
+    MakeRoomForCaption();
+  }
 
  private:
+  // Qt sizes the box by its layout alone, and a short text would leave the caption cut.
+  void MakeRoomForCaption() {
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (!grid) return;
+    QFont bold = font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarExtras;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1, -1);
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     if (dismissible_ || !event->matches(QKeySequence::Cancel)) QMessageBox::keyPressEvent(event);
   }
@@ -83,10 +100,7 @@ Answer WindowBoxes::Show(const Box& box) {
     return Answer::Ok;
   }
   const HourglassPause pause;
-  MessageBox message(box, owner);
-  message.setTextFormat(Qt::PlainText);
-  message.setDefaultButton(message.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
-  return AnswerOf(message.exec());
+  return AnswerOf(MessageBox(box, owner).exec());
 }
 
 }  // namespace vorn
