@@ -122,6 +122,7 @@ FileReplacement::~FileReplacement() {
 }
 
 Result<FileReplacement> FileReplacement::Begin(const HostPath& path) {
+  if (path.empty()) return Error::FromCode(std::errc::no_such_file_or_directory);
   HostPath target = FollowLinks(path);
   struct stat old {};
   const bool exists = stat(target.c_str(), &old) == 0;
