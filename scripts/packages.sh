@@ -17,6 +17,8 @@ test_packages=(
 # Without version numbers: each Debian has its own clang, and these bring the runtime and the symbolizer that fit it.
 fuzz_packages=(clang libclang-rt-dev llvm)
 
+tidy_packages=(clang-tidy)
+
 # install_packages <package>...: installs those that are missing.
 install_packages() {
   local package missing=() as_root=()
