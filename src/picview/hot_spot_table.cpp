@@ -5,6 +5,7 @@
 
 #include "lib/picture/picture_file.h"
 #include "lib/text.h"
+#include "lib/ui/qt_geometry.h"
 
 namespace vorn::picview {
 namespace {
@@ -31,9 +32,7 @@ void ComputeHotSpotBounds(PictureHotSpot& spot) {
 
 HotSpotTable::HotSpotTable(std::vector<PictureHotSpot> records) : records_(std::move(records)) {
   for (const PictureHotSpot& spot : records_) {
-    std::ranges::transform(spot.points, exact_.emplace_back().begin(), [](Point point) {
-      return ExactPoint{static_cast<double>(point.x), static_cast<double>(point.y)};
-    });
+    std::ranges::transform(spot.points, exact_.emplace_back().begin(), [](Point point) { return ToQt(point); });
   }
 }
 
@@ -74,18 +73,18 @@ void HotSpotTable::Reshape(size_t index, std::span<const Point> points) {
     // A point that stays where it is shown keeps its fraction.
     if (points[i] == spot.points[i]) continue;
     spot.points[i] = {Truncate(points[i].x), Truncate(points[i].y)};
-    exact_[index][i] = {static_cast<double>(spot.points[i].x), static_cast<double>(spot.points[i].y)};
+    exact_[index][i] = ToQt(spot.points[i]);
   }
   ComputeHotSpotBounds(spot);
 }
 
-void HotSpotTable::Rescale(double xFactor, double yFactor) {
+void HotSpotTable::Rescale(double xFactor, double yFactor, QPointF shift) {
   for (size_t index = 0; index < records_.size(); ++index) {
     PictureHotSpot& spot = records_[index];
     for (int i = 0; i < spot.pointCount; ++i) {
-      ExactPoint& exact = exact_[index][i];
-      exact = {exact.x * xFactor, exact.y * yFactor};
-      spot.points[i] = {Truncate(exact.x), Truncate(exact.y)};
+      QPointF& exact = exact_[index][i];
+      exact = QPointF(exact.x() * xFactor, exact.y() * yFactor) + shift;
+      spot.points[i] = {Truncate(exact.x()), Truncate(exact.y())};
     }
     ComputeHotSpotBounds(spot);
   }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <QPointF>
+
 #include "lib/picture/picture_hot_spot.h"
 
 namespace vorn::picview {
@@ -30,8 +32,8 @@ class HotSpotTable {
   void SetAction(size_t index, PictureHotSpotKind kind, std::string_view title, std::string_view text);
   // Takes as many points as the hot spot has.
   void Reshape(size_t index, std::span<const Point> points);
-  // Works from the unrounded coordinates, so that scaling there and back again changes nothing.
-  void Rescale(double xFactor, double yFactor);
+  // Multiplies, then shifts. It works from the unrounded coordinates, so that going there and back changes nothing.
+  void Rescale(double xFactor, double yFactor, QPointF shift = {});
 
   size_t Current() const { return current_; }
   // The one that the keyboard runs.
@@ -42,11 +44,7 @@ class HotSpotTable {
   Point CaretCentre() const;
 
  private:
-  struct ExactPoint {
-    double x = 0;
-    double y = 0;
-  };
-  using ExactPoints = std::array<ExactPoint, PictureHotSpot::kMostPoints>;
+  using ExactPoints = std::array<QPointF, PictureHotSpot::kMostPoints>;
 
   std::vector<PictureHotSpot> records_;
   std::vector<ExactPoints> exact_;  // One for each record.

@@ -53,7 +53,7 @@ void Viewer::OpenPictureFile(std::string_view path) {
 
   state_.scaleToWindow = false;
   lastDisplaySize_ = StretchedSize();
-  lastMetafileHeight_ = StoredSize().value_or(Size()).height;
+  metafileView_ = StoredSize() ? std::optional(cgm::CgmView{.client = *StoredSize()}) : std::nullopt;
   frame_.SetTitle(state_.header.title);
   NamePicture(state_.header.pictureName);
   LoadPicture(Occasion::PictureFileOpened);
@@ -86,13 +86,32 @@ void Viewer::ResetPictureHeader() {
 
 void Viewer::ZoomTo(const Rect& band) {
   if (pictureLocation_.empty()) return;
-  zoom_ = {};
-  if (band.Width() >= kNarrowestZoomBand) {
-    const Size client = frame_.ClientSize();
-    const double factor = std::min(Ratio(client.width, band.Width()), Ratio(client.height, std::max(band.Height(), 1)));
-    zoom_ = {factor, band.left / metafiles_.Scale(), band.top / metafiles_.Scale()};
-  }
-  LoadPicture(Occasion::Plain);
+  const bool zooms = picture_ && picture_->IsMetafile() && band.Width() >= kNarrowestZoomBand;
+  LoadPicture(Occasion::Plain, zooms ? std::optional(MetafileViewOf(band)) : std::nullopt);
+}
+
+cgm::CgmView Viewer::WholeMetafileView() const {
+  return {.client = frame_.ClientSize(), .pixelRatio = frame_.PixelRatio(), .noStrokeText = state_.header.noStrokeText};
+}
+
+// The picture under the band may be zoomed already, or drawn for a size that the window no longer has.
+cgm::CgmView Viewer::MetafileViewOf(const Rect& band) const {
+  cgm::CgmView view = WholeMetafileView();
+  const cgm::CgmPlacement shown = metafiles_.PlacementIn(*metafileView_);
+  const cgm::CgmPlacement whole = metafiles_.PlacementIn(view);
+  const QPointF corner = whole.From(shown, QPoint(band.left, band.top));
+  view.zoom = std::min(Ratio(view.client.width, band.Width()), Ratio(view.client.height, std::max(band.Height(), 1))) *
+              shown.scale / whole.scale;
+  view.xOffset = corner.x() / whole.scale;
+  view.yOffset = corner.y() / whole.scale;
+  return view;
+}
+
+void Viewer::CarryHotSpots(HotSpotTable& hotSpots, const cgm::CgmView& to) const {
+  if (!metafileView_) return;
+  const cgm::CgmPlacement before = metafiles_.PlacementIn(*metafileView_);
+  const cgm::CgmPlacement after = metafiles_.PlacementIn(to);
+  hotSpots.Rescale(after.scale / before.scale, after.scale / before.scale, after.From(before, {}));
 }
 
 // A name is meant from the current drive and directory. Those are the caller's and seldom the author's, so a file that
@@ -108,16 +127,24 @@ std::string Viewer::Locate(std::string_view name) const {
 void Viewer::NamePicture(std::string_view name) {
   state_.picturePath = name;
   pictureLocation_ = name.empty() ? "" : host_.Files().FullPath(Locate(name));
-  zoom_ = {};
 }
 
-bool Viewer::LoadPicture(Occasion occasion) {
-  const Hourglass hourglass;
+// The hot spots give up the zoom, which means nothing to the next picture.
+void Viewer::FreePicture() {
   picture_.reset();
+  if (!metafileView_) return;
+  const cgm::CgmView whole{.client = metafileView_->client};
+  CarryHotSpots(state_.hotSpots, whole);
+  metafileView_ = whole;
+}
+
+bool Viewer::LoadPicture(Occasion occasion, const std::optional<cgm::CgmView>& zoomed) {
+  const Hourglass hourglass;
+  FreePicture();
   if (const Result<std::string> file = host_.Files().Read(pictureLocation_); !file) {
     host_.ShowCodedMessage("F0004", state_.picturePath);
   } else if (DetectPictureKind(*file) == PictureKind::Cgm) {
-    picture_ = LoadMetafile(*file, occasion);
+    picture_ = LoadMetafile(*file, occasion, zoomed);
   } else {
     picture_ = LoadRaster(host_, *file, state_.picturePath);
   }
@@ -131,30 +158,23 @@ bool Viewer::LoadPicture(Occasion occasion) {
   return picture_.has_value();
 }
 
-std::optional<LoadedPicture> Viewer::LoadMetafile(std::string_view file, Occasion occasion) {
-  // A metafile is drawn to fit the window, so its hot spots lie right only in the window in which they were saved.
+std::optional<LoadedPicture> Viewer::LoadMetafile(std::string_view file, Occasion occasion, const std::optional<cgm::CgmView>& zoomed) {
+  // A metafile is drawn to fit the window, so it is the window that gives it the size at which it was saved.
   if (occasion == Occasion::PictureFileOpened && StoredSize()) {
     frame_.PlaceWindow({state_.header.x, state_.header.y}, *StoredSize());
   }
   pictureExtent_ = {};
   frame_.Refresh();
   StorePlace(state_.header, frame_.OuterRect());
-  metafileClient_ = frame_.ClientSize();
 
-  std::optional<cgm::CgmPicture> drawn = metafiles_.ProcessCGM(file, state_.picturePath,
-                                                               {.client = metafileClient_,
-                                                                .pixelRatio = frame_.PixelRatio(),
-                                                                .zoom = zoom_.factor,
-                                                                .xOffset = zoom_.xOffset,
-                                                                .yOffset = zoom_.yOffset,
-                                                                .noStrokeText = state_.header.noStrokeText});
-  if (!drawn || !IfNotEmpty(drawn->size)) {
+  const cgm::CgmView view = zoomed.value_or(WholeMetafileView());
+  std::optional<cgm::CgmPicture> drawn = metafiles_.ProcessCGM(file, state_.picturePath, view);
+  if (!drawn) {
     host_.Boxes().Tell("Problem decoding CGM Image", "");
     return std::nullopt;
   }
-  if (const int before = std::exchange(lastMetafileHeight_, drawn->size.height); before > 0) {
-    state_.hotSpots.Rescale(Ratio(drawn->size.height, before), Ratio(drawn->size.height, before));
-  }
+  CarryHotSpots(state_.hotSpots, view);
+  metafileView_ = view;
   return LoadedPicture{PictureKind::Cgm, std::move(drawn->image), drawn->size};
 }
 
@@ -185,7 +205,7 @@ PictureFile Viewer::StoreWindowGeometry() {
   const bool isMetafile = picture_ && picture_->IsMetafile();
   const Rect outer = frame_.OuterRect();
   // Without a picture the hot spots cannot follow the window, so the size to which they belong stays.
-  const Size client = isMetafile ? metafileClient_
+  const Size client = isMetafile ? metafileView_->client
                       : picture_ ? frame_.ClientSize()
                                  : StoredSize().value_or(frame_.ClientSize());
   StorePlace(state_.header, Rect::At(outer.left, outer.top, client.width, client.height));
@@ -197,10 +217,7 @@ PictureFile Viewer::StoreWindowGeometry() {
   frame_.Refresh();
 
   HotSpotTable written = state_.hotSpots;
-  if (isMetafile) {
-    const double unzoom = Ratio(client.height, picture_->size.height);
-    written.Rescale(unzoom, unzoom);
-  }
+  if (isMetafile) CarryHotSpots(written, {.client = client});
   return {state_.header, written.Records(), nextPageText_, previousPageText_};
 }
 

@@ -67,16 +67,17 @@ class Viewer {
 
  private:
   enum class Occasion { Plain, Swapped, PictureFileOpened };
-  struct Zoom {
-    double factor = 1.0;
-    double xOffset = 0.0;
-    double yOffset = 0.0;
-  };
 
   void NamePicture(std::string_view name);
   void OpenPlainPicture(std::string_view name);
-  bool LoadPicture(Occasion occasion);
-  std::optional<LoadedPicture> LoadMetafile(std::string_view file, Occasion occasion);
+  bool LoadPicture(Occasion occasion, const std::optional<cgm::CgmView>& zoomed = {});
+  void FreePicture();
+  std::optional<LoadedPicture> LoadMetafile(std::string_view file, Occasion occasion,
+                                            const std::optional<cgm::CgmView>& zoomed);
+  cgm::CgmView WholeMetafileView() const;
+  cgm::CgmView MetafileViewOf(const Rect& band) const;
+  // From `metafileView_` into another view of the metafile, so that they stay on their part of the drawing.
+  void CarryHotSpots(HotSpotTable& hotSpots, const cgm::CgmView& to) const;
   void FitWindowToPicture(Occasion occasion);
   // The header's width and height, when they are a size.
   std::optional<Size> StoredSize() const;
@@ -92,9 +93,7 @@ class Viewer {
   std::optional<LoadedPicture> picture_;
   Size pictureExtent_;
   std::optional<Size> lastDisplaySize_;  // Of the raster picture to which the hot spots' coordinates belong.
-  int lastMetafileHeight_ = 0;           // The same for a metafile; 0 when unknown.
-  Size metafileClient_;                  // The client area for which the metafile was drawn.
-  Zoom zoom_;
+  std::optional<cgm::CgmView> metafileView_;  // The same for a metafile.
 };
 
 }  // namespace vorn::picview

@@ -97,7 +97,7 @@ TEST_F(Display, AMetafileOpensAtItsStoredSizeAndZoomsToABandOfTwentyPixels) {
 
   DragOut({50, 50}, {250, 150}, Qt::RightButton);
   EXPECT_EQ(window->GetViewer().DisplaySize(), (Size{400, 800}));
-  EXPECT_EQ(ShapeAt(0), (Shape{{202, 206}, {598, 594}}));
+  EXPECT_EQ(ShapeAt(0), (Shape{{102, 106}, {498, 494}}));
   EXPECT_EQ(Black().topLeft(), QPoint(100, 100));
   DragOut({10, 10}, {30, 67}, Qt::RightButton);
   EXPECT_GT(window->GetViewer().DisplaySize().height, 2800);
@@ -106,6 +106,31 @@ TEST_F(Display, AMetafileOpensAtItsStoredSizeAndZoomsToABandOfTwentyPixels) {
   EXPECT_EQ(Black(), Box(100, 100, 300, 300));
   EXPECT_EQ(ShapeAt(0), corners);
   EXPECT_THAT(boxes.Take(), IsEmpty());
+}
+
+TEST_F(Display, TheZoomShowsTheBandAndHotSpotsStayOnTheDrawingInAnyWindow) {
+  Write("square.cgm", SquareMetafile());
+  StartOn({{.pictureName = "square.cgm", .width = 600, .height = 400}, {Spot({{100, 100}, {300, 300}})}});
+  const auto expectCornerAt = [&](int x, int y) {
+    EXPECT_EQ(Black().topLeft(), QPoint(x, y));
+    EXPECT_EQ(ShapeAt(0).front(), (Point{x, y}));
+  };
+  DragOut({50, 50}, {350, 250}, Qt::RightButton);
+  expectCornerAt(100, 100);
+  DragOut({80, 60}, {380, 260}, Qt::RightButton);
+  expectCornerAt(40, 80);
+
+  // Now it is the width that limits the picture.
+  Resize(200, 400);
+  DragOut({20, 40}, {120, 240}, Qt::RightButton);
+  expectCornerAt(40, 80);
+  EXPECT_EQ(ShapeOf(window->GetViewer().StoreWindowGeometry().hotSpots[0]), (Shape{{50, 250}, {150, 350}}));
+  Click({5, 5}, Qt::RightButton);
+  expectCornerAt(50, 250);
+
+  DragOut({20, 40}, {120, 240}, Qt::RightButton);
+  window->GetViewer().SwapPicture("page.g4");
+  EXPECT_EQ(ShapeAt(0), (Shape{{50, 250}, {150, 350}}));
 }
 
 TEST_F(Display, PrintsThePictureOrTheViewStretchedUnderItsHeader) {

@@ -22,6 +22,18 @@ double BoundedZoom(double zoom, Size client, double pixelRatio) {
   return std::min(zoom, std::max(1.0, rows / (client.height * pixelRatio)));
 }
 
+// A view within the bounds, and the size of its image in logical pixels.
+struct BoundedView {
+  explicit BoundedView(const CgmView& view)
+      : client{std::max(1, view.client.width), std::max(1, view.client.height)},
+        zoom(BoundedZoom(view.zoom, client, view.pixelRatio)),
+        size{client.width, std::max(1, static_cast<int>(client.height * zoom))} {}
+
+  Size client;
+  double zoom;
+  Size size;
+};
+
 // The state that outlives a metafile is left as it is.
 void ResetCgmDefaults(Interpretation& run) {
   run.encoding = {};
@@ -39,15 +51,12 @@ CgmInterpreter::~CgmInterpreter() = default;
 
 std::optional<CgmPicture> CgmInterpreter::ProcessCGM(std::string_view metafile, std::string_view path,
                                                      const CgmView& view) {
-  const Size client{std::max(1, view.client.width), std::max(1, view.client.height)};
-  const double zoom = BoundedZoom(view.zoom, client, view.pixelRatio);
-  const Size size{client.width, std::max(1, static_cast<int>(client.height * zoom))};
-
+  const auto [client, zoom, size] = BoundedView(view);
   CgmPicture picture{QImage(QSize(size.width, size.height) * view.pixelRatio, QImage::Format_RGB32), size};
   if (picture.image.isNull()) return std::nullopt;
   picture.image.setDevicePixelRatio(view.pixelRatio);
 
-  state_->transform.BeginMetafile(size, zoom, {view.xOffset, view.yOffset});
+  state_->transform.BeginMetafile(client, zoom, {view.xOffset, view.yOffset});
   Draw(metafile, path, view.noStrokeText, picture);
   return picture;
 }
@@ -64,5 +73,13 @@ void CgmInterpreter::Draw(std::string_view metafile, std::string_view path, bool
 }
 
 double CgmInterpreter::Scale() const { return state_->transform.Scale(); }
+
+CgmPlacement CgmInterpreter::PlacementIn(const CgmView& view) const {
+  const auto [client, zoom, size] = BoundedView(view);
+  Transform transform = state_->transform;
+  transform.SetView(client, zoom, {view.xOffset, view.yOffset});
+  const QPointF corner = transform.FirstCornerInBitmap();
+  return {transform.Scale(), {corner.x(), size.height - corner.y()}};
+}
 
 }  // namespace vorn::cgm

@@ -29,6 +29,17 @@ struct CgmPicture {
   Size size;
 };
 
+// Where a view puts the picture on its image.
+struct CgmPlacement {
+  double scale = 1.0;  // Logical pixels per VDC unit.
+  QPointF origin;      // The pixel of the extent's first corner.
+
+  // The pixel that shows here what `pixel` shows there.
+  QPointF From(const CgmPlacement& there, QPointF pixel) const {
+    return origin + (pixel - there.origin) * (scale / there.scale);
+  }
+};
+
 struct CgmState;
 
 // One for a program: the colour table, the text attributes and some more outlive a metafile.
@@ -44,6 +55,8 @@ class CgmInterpreter {
 
   // Logical pixels per VDC unit in the last picture, 1.0 before any. Always finite and never zero.
   double Scale() const;
+  // Of the last picture, in any view.
+  CgmPlacement PlacementIn(const CgmView& view) const;
 
  private:
   void Draw(std::string_view metafile, std::string_view path, bool noStrokeText, CgmPicture& picture);

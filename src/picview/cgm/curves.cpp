@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include <QString>
+#include "lib/text.h"
 
 namespace vorn::cgm {
 namespace {
@@ -132,7 +132,7 @@ EllipticalArc ReadEllipticalArc(const Transform& transform, ParameterReader& in,
 }
 
 std::string TraceOf(const EllipticalArc& arc) {
-  const auto number = [](double value) { return QString::number(value, 'f', 2).toStdString(); };
+  const auto number = [](double value) { return FormatDouble(value, 2); };
   const auto pair = [&](QPointF point) { return number(point.x()) + ", " + number(point.y()); };
   return Format("center: %s\r\nP1: %s\r\nP2: %s\r\nstart: %s  angle= %s\r\nend  : %s  angle= %s\r\nrotation:  %s\r\n",
                 pair(arc.centre), pair(arc.firstEnd), pair(arc.secondEnd), pair(arc.startVector), number(arc.start),

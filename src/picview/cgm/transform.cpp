@@ -14,20 +14,30 @@ double ScaleThatFits(int pixels, double extent) { return extent == 0 ? kAnyScale
 
 }  // namespace
 
-void Transform::BeginMetafile(Size bitmap, double zoom, QPointF offset) {
-  bitmap_ = bitmap;
+void Transform::BeginMetafile(Size client, double zoom, QPointF offset) {
+  direction_ = {1, 1};
+  extent_ = {};
+  SetView(client, zoom, offset);
+}
+
+void Transform::SetView(Size client, double zoom, QPointF offset) {
+  client_ = client;
   zoom_ = zoom;
   offset_ = {Bounded(offset.x()), Bounded(offset.y())};
-  direction_ = {1, 1};
-  scale_ = 1.0;
+  FitExtent();
 }
 
 void Transform::SetExtent(QPointF first, QPointF second) {
-  const QPointF extent = second - first;
   firstCorner_ = first;
-  direction_ = {extent.x() < 0 ? -1.0 : 1.0, extent.y() < 0 ? -1.0 : 1.0};
-  const double fit = std::min(ScaleThatFits(bitmap_.width, extent.x()), ScaleThatFits(bitmap_.height, extent.y()));
-  if (fit != kAnyScale) scale_ = std::clamp(fit * zoom_, 1 / kLargestNumber, kLargestNumber);
+  extent_ = second - first;
+  direction_ = {extent_.x() < 0 ? -1.0 : 1.0, extent_.y() < 0 ? -1.0 : 1.0};
+  FitExtent();
+}
+
+// To the client area, not to the bitmap, whose height has the zoom in it already.
+void Transform::FitExtent() {
+  const double fit = std::min(ScaleThatFits(client_.width, extent_.x()), ScaleThatFits(client_.height, extent_.y()));
+  scale_ = fit == kAnyScale ? 1.0 : std::clamp(fit * zoom_, 1 / kLargestNumber, kLargestNumber);
 }
 
 QPointF Transform::ToBitmap(QPointF point) const {

@@ -147,7 +147,7 @@ TEST_F(Reading, TracesEllipsesOnlyWhereTheFolderExists) {
   Draw(arc);
   EXPECT_EQ(system.Read("C:/tmp/debug"),
             "C:/A.CGM\r\ncenter: 50.00, 50.00\r\nP1: 60.00, 50.00\r\nP2: 50.00, 55.00\r\n"
-            "start: 0.00, 1.00  angle= 1.57\r\nend  : -1.00, 0.00  angle= 3.14\r\nrotation:  0.00\r\n");
+            "start: .00, 1.00  angle= 1.57\r\nend  : -1.00, .00  angle= 3.14\r\nrotation:  .00\r\n");
 }
 
 TEST_F(Reading, DrawsAMetafileOfPlotutilsWithoutABox) {
