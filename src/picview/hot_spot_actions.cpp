@@ -1,29 +1,32 @@
 #include "picview/hot_spot_actions.h"
 
+#include "lib/picture/hot_spot_action.h"
+
 namespace vorn::picview {
+namespace {
+
+constexpr std::string_view kReader = "foliolite.exe";
+
+}  // namespace
 
 void ActivatePictureHotSpot(Viewer& viewer, PictureHotSpot spot) {
-  Host& host = viewer.GetHost();
   ViewerFrame& frame = viewer.Frame();
-  switch (CurrentKind(spot.kind)) {
-    case PictureHotSpotKind::Message: host.Boxes().Tell(spot.text, spot.title); break;
-    case PictureHotSpotKind::MessageFile: host.Boxes().Tell("Function not implemented yet", "NOTE"); break;
-    case PictureHotSpotKind::Program: host.LaunchProgram(spot.text); break;
-    case PictureHotSpotKind::Picture:
+  switch (RunHotSpotAction(viewer.GetHost(), spot, kReader)) {
+    case HotSpotSequel::Nothing: break;
+    case HotSpotSequel::OpenPicture:
       if (!spot.text.empty() && frame.AskSaveChanges()) viewer.OpenNamedFile(spot.text);
       break;
-    case PictureHotSpotKind::Frame: LaunchReader(host, spot.text); break;
-    case PictureHotSpotKind::FrameAndExit:
-      LaunchReader(host, spot.text);
-      frame.PostExit();
-      break;
-    default:
+    case HotSpotSequel::Close: frame.PostExit(); break;
+    case HotSpotSequel::ExitApplication:
       if (frame.AskSaveChanges()) frame.PostExit();
   }
 }
 
-void LaunchReader(Host& host, std::string_view reference) {
-  host.LaunchProgram(Format("%ls/programs/%ls -userid32767 %ls", host.ApplDir(), "foliolite.exe", reference));
+void ExecuteCaretHotSpot(Viewer& viewer) {
+  const HotSpotTable& hotSpots = viewer.State().hotSpots;
+  if (!hotSpots.IsEmpty()) ActivatePictureHotSpot(viewer, hotSpots[hotSpots.Caret()]);
 }
+
+void LaunchViewerHelp(Host& host) { LaunchReader(host, kReader, "!" + host.InstallPath("help/plateshow.kdx")); }
 
 }  // namespace vorn::picview

@@ -1,4 +1,4 @@
-// Running a hot spot's action.
+// Running a hot spot's action, and the other way to the reading program: the help.
 #pragma once
 
 #include "picview/viewer.h"
@@ -7,8 +7,9 @@ namespace vorn::picview {
 
 // The hot spot is a copy, because its action may replace the table.
 void ActivatePictureHotSpot(Viewer& viewer, PictureHotSpot spot);
+// The one that the caret marks, if there is any.
+void ExecuteCaretHotSpot(Viewer& viewer);
 
-// Starts the reading program on a frame reference, without a login.
-void LaunchReader(Host& host, std::string_view reference);
+void LaunchViewerHelp(Host& host);
 
 }  // namespace vorn::picview

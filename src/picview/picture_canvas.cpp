@@ -16,9 +16,11 @@ constexpr QColor kOutlineColor(10, 255, 0);
 constexpr int kCaretSize = 10;
 
 void DrawHotSpotOutline(QPainter& painter, const PictureHotSpot& spot) {
-  const Rect r = spot.Corners();
-  const Point corners[] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
-  DrawClosedPolygon(painter, spot.IsRectangle() ? std::span(corners) : spot.Points(), kOutlineColor, Qt::DashLine);
+  DrawClosedPolygon(painter, spot.Outline(), kOutlineColor, Qt::DashLine);
+}
+
+void DrawAllHotSpotOutlines(QPainter& painter, const HotSpotTable& hotSpots) {
+  for (const PictureHotSpot& spot : hotSpots.Records()) DrawHotSpotOutline(painter, spot);
 }
 
 }  // namespace
@@ -34,8 +36,7 @@ void PictureCanvas::Render(QPainter& painter) {
   viewer_.FollowDisplaySize();
   painter.translate(-ToQt(scroll_));
   PaintPicture(painter);
-  if (!viewer_.State().showHotSpots) return;
-  for (const PictureHotSpot& spot : viewer_.State().hotSpots.Records()) DrawHotSpotOutline(painter, spot);
+  if (viewer_.State().showHotSpots) DrawAllHotSpotOutlines(painter, viewer_.State().hotSpots);
 }
 
 void PictureCanvas::PaintPicture(QPainter& painter) const {

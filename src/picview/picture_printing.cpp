@@ -1,12 +1,12 @@
 #include "picview/picture_printing.h"
 
-#include "lib/ui/qt_geometry.h"
+#include "lib/ui/picture_heading.h"
 #include "platform/gui/bitmap_drawing.h"
 
 namespace vorn::picview {
 namespace {
 
-constexpr int kTitleTop = 50;
+constexpr HeadingFormats kHeading{"Plateshow Print    (%d-%d-%d -- %02d:%02d)", "Image Title: %s"};
 constexpr int kPictureTop = 150;
 
 // The pixels of the image that lie under a part of its display.
@@ -22,13 +22,7 @@ Status PrintPicture(PrintJob& job, const Viewer& viewer, std::optional<Rect> vie
   if (!viewer.Picture()) return {};
   if (Status begun = job.Begin(); !begun) return begun;
 
-  const QDate date = now.date();
-  job.DrawText(0, 0,
-               Format("Plateshow Print    (%d-%d-%d -- %02d:%02d)", date.month(), date.day(), date.year(),
-                      now.time().hour(), now.time().minute()));
-  const std::string& title = viewer.State().header.title;
-  job.DrawText(0, kTitleTop, Format("Image Title: %s", title.empty() ? "(NONE)" : title));
-
+  PrintPictureHeading(job, kHeading, now, viewer.State().header.title);
   const QImage& image = viewer.Picture()->image;
   const bool whole = !view || viewer.State().scaleToWindow;
   const QRect target(0, kPictureTop, job.PageSize().width(), job.PageSize().height() - kPictureTop);

@@ -134,14 +134,12 @@ void ViewerWindow::ViewerCommand(Command command) {
       state.hotSpots.NextHotSpot();
       canvas_->UpdateCaret();
       break;
-    case Command::ExecuteHotSpot:
-      if (!state.hotSpots.IsEmpty()) ActivatePictureHotSpot(viewer_, state.hotSpots[state.hotSpots.Caret()]);
-      break;
+    case Command::ExecuteHotSpot: ExecuteCaretHotSpot(viewer_); break;
     case Command::PrintCurrentView: Print(canvas_->VisibleRect()); break;
     case Command::PrintEntireImage: Print(std::nullopt); break;
     case Command::Exit: PostExit(); break;
     case Command::About: ShowAboutBox(this, host_, "Plateshow Application", "Plateshow Application"); break;
-    case Command::Help: LaunchReader(host_, "!" + host_.InstallPath("help/plateshow.kdx")); break;
+    case Command::Help: LaunchViewerHelp(host_); break;
     default:
       if (editor_) editor_->EditorCommand(command);
       Refresh();

@@ -80,15 +80,11 @@ ZoomCommandLine ParseZoomCommandLine(std::string_view text) {
   return {file, valid ? std::optional(region) : std::nullopt, valid};
 }
 
-std::string QuotePath(std::string_view path) {
-  return path.find(' ') == std::string_view::npos ? std::string(path) : '"' + std::string(path) + '"';
-}
-
 std::string CommandLineOfArguments(const FileSystem& files, std::string_view arguments) {
   for (size_t end = 0; end < arguments.size();) {
     end = std::min(arguments.find(' ', end + 1), arguments.size());
     const std::string path = files.FromArgument(arguments.substr(0, end));
-    if (files.Exists(path)) return QuotePath(path) + std::string(arguments.substr(end));
+    if (files.Exists(path)) return QuoteArgument(path) + std::string(arguments.substr(end));
   }
   return std::string(arguments);
 }

@@ -31,8 +31,6 @@ struct ZoomCommandLine {
 
 ZoomCommandLine ParseZoomCommandLine(std::string_view text);
 
-// A path as the first word of a command line: in quotes if it holds a blank.
-std::string QuotePath(std::string_view path);
 // The command line for the program's arguments, of which the first may be a host path and hold blanks.
 std::string CommandLineOfArguments(const FileSystem& files, std::string_view arguments);
 

@@ -18,7 +18,7 @@ class SetZoomPercDlg : public Dialog {
     form->addRow(new Label("Zoom O&ut percentage:", out_), out_);
     Body()->addLayout(form);
     Body()->addWidget(new Label(Format("One step changes the view by %d to %d per cent.", kLeast, kMost)));
-    AddDefaultButton(Control::Ok, "&OK", [this] { Accept(); });
+    AddDefaultButton(Control::Ok, "&OK", [this] { SetZoomPercDlgProc(); });
     AddButton(Control::Cancel, "&Cancel", [this] { reject(); });
     AddButton(Control::GetDefault, "&Get Default", [this] { ShowValues({}); });
     ShowValues(percentages);
@@ -45,7 +45,7 @@ class SetZoomPercDlg : public Dialog {
     return std::nullopt;
   }
 
-  void Accept() {
+  void SetZoomPercDlgProc() {
     const std::optional<int> in = CheckedValue(*in_, "In");
     const std::optional<int> out = in ? CheckedValue(*out_, "Out") : std::nullopt;
     if (!out) return;
@@ -69,11 +69,11 @@ class HistoryDlg : public Dialog {
     list_->SetLines(lines);
     list_->Select(0);
     list_->setMinimumSize(TextSize(kListColumns, kListRows));
-    list_->OnDoubleClick([this] { Open(&Viewer::GoBackTo); });
+    list_->OnDoubleClick([this] { HistoryDlgProc(&Viewer::GoBackTo); });
     Body()->addWidget(new Label("&Pictures viewed, the latest first:", list_));
     Body()->addWidget(list_, 1);
-    AddDefaultButton(Control::GoBackTo, "Go &Back To", [this] { Open(&Viewer::GoBackTo); });
-    AddButton(Control::GoTo, "&Go To", [this] { Open(&Viewer::GoTo); });
+    AddDefaultButton(Control::GoBackTo, "Go &Back To", [this] { HistoryDlgProc(&Viewer::GoBackTo); });
+    AddButton(Control::GoTo, "&Go To", [this] { HistoryDlgProc(&Viewer::GoTo); });
     AddButton(Control::Clear, "&Clear", [this] { Clear(); });
     AddButton(Control::Cancel, "Ca&ncel", [this] { reject(); });
     list_->setFocus();
@@ -84,7 +84,7 @@ class HistoryDlg : public Dialog {
   static constexpr int kListColumns = 56;
   static constexpr int kListRows = 12;
 
-  void Open(void (Viewer::*go)(size_t)) {
+  void HistoryDlgProc(void (Viewer::*go)(size_t)) {
     const std::optional<size_t> line = list_->Selection();
     if (!line) return;
     (viewer_.*go)(viewer_.ZoomHistory().size() - 1 - *line);

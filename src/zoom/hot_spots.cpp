@@ -5,6 +5,13 @@ namespace {
 
 constexpr int kMostBisections = 30;
 
+// The shape in window pixels, without the texts.
+PictureHotSpot MapHotSpot(const PictureHotSpot& hotSpot, const PageView& shown) {
+  PictureHotSpot mapped{hotSpot.kind, hotSpot.pointCount, shown.ToWindow(hotSpot.box), hotSpot.points};
+  for (Point& point : mapped.Points()) point = shown.ToWindow(point);
+  return mapped;
+}
+
 Point Midpoint(Point p, Point q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
 
 bool Overlaps(const Rect& box, const Rect& window) {
@@ -56,12 +63,6 @@ std::optional<Point> CaretOnPolygon(const PictureHotSpot& polygon, const Rect& w
 }
 
 }  // namespace
-
-PictureHotSpot MapHotSpot(const PictureHotSpot& hotSpot, const PageView& shown) {
-  PictureHotSpot mapped{hotSpot.kind, hotSpot.pointCount, shown.ToWindow(hotSpot.box), hotSpot.points};
-  for (Point& point : mapped.Points()) point = shown.ToWindow(point);
-  return mapped;
-}
 
 const PictureHotSpot* HitTestZoomHotSpot(HotSpots hotSpots, const PageView& shown, Point point) {
   for (const PictureHotSpot& hotSpot : hotSpots) {

@@ -11,9 +11,6 @@ namespace vorn::zoom {
 
 using HotSpots = std::span<const PictureHotSpot>;
 
-// The shape in window pixels, without the texts.
-PictureHotSpot MapHotSpot(const PictureHotSpot& hotSpot, const PageView& shown);
-
 // The first in the table that holds the window point, or null.
 const PictureHotSpot* HitTestZoomHotSpot(HotSpots hotSpots, const PageView& shown, Point point);
 

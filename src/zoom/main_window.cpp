@@ -103,7 +103,7 @@ void MainWindow::ChooseFile() {
       fileDialog_.OpenFileBox(this, {.title = "Select Graphics File", .filter = filter_});
   if (!chosen) return;
   filter_ = IsPictureFileName(chosen->fullPath) ? kPictureFileFilter : kPageImageFilter;
-  viewer_.OpenZoomCommandLine(QuotePath(chosen->fullPath));
+  viewer_.OpenZoomCommandLine(QuoteArgument(chosen->fullPath));
 }
 
 void MainWindow::ScrollBy(Command command) {

@@ -12,7 +12,7 @@
 
 namespace vorn::zoom {
 
-class MainWindow : public ProgramWindow, private ViewerWindow {
+class MainWindow : public ProgramWindow, private ViewerFrame {
  public:
   explicit MainWindow(Host& host);
   ~MainWindow() override;

@@ -38,28 +38,23 @@ std::optional<Scroll> ScrollOfAction(int action) {
   }
 }
 
-QPolygon Outline(const Rect& r) {
-  return {QPoint(r.left, r.top), QPoint(r.right, r.top), QPoint(r.right, r.bottom), QPoint(r.left, r.bottom)};
-}
-
-QPolygon Outline(const PictureHotSpot& hotSpot) {
-  if (hotSpot.IsRectangle()) return Outline(hotSpot.Corners());
+void DrawZoomHotSpotOutline(QPainter& painter, const PictureHotSpot& hotSpot, const PageView& shown) {
   QPolygon outline;
-  for (const Point point : hotSpot.Points()) outline << ToQt(point);
-  return outline;
+  for (const Point point : hotSpot.Outline()) outline << ToQt(shown.ToWindow(point));
+  painter.drawPolygon(outline);
 }
 
 void DrawZoomHotSpots(QPainter& painter, HotSpots hotSpots, const PageView& shown) {
   painter.setPen(QPen(kLightGreen, 1, Qt::DotLine));
-  for (const PictureHotSpot& hotSpot : hotSpots) painter.drawPolygon(Outline(MapHotSpot(hotSpot, shown)));
+  for (const PictureHotSpot& hotSpot : hotSpots) DrawZoomHotSpotOutline(painter, hotSpot, shown);
 }
 
 void DrawMarkers(QPainter& painter, const MarkerList& markers, const PageView& shown) {
   painter.setPen(QPen(kOrange, kMarkerPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   for (const Rect& marker : markers.All()) {
-    const QPolygon outline = Outline(shown.ToWindow(marker));
-    painter.drawPolygon(outline);
-    painter.drawPoint(outline.first());  // All that shows of an empty one.
+    const Rect frame = shown.ToWindow(marker);
+    painter.drawRect(ToQt(frame));
+    painter.drawPoint(frame.left, frame.top);  // All that shows of an empty one.
   }
 }
 

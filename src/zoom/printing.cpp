@@ -2,6 +2,7 @@
 
 #include "lib/picture/fit_to_page.h"
 #include "lib/ui/page_drawing.h"
+#include "lib/ui/picture_heading.h"
 #include "lib/ui/qt_geometry.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/print_progress.h"
@@ -10,7 +11,7 @@
 namespace vorn::zoom {
 namespace {
 
-constexpr int kTitleTop = 50;
+constexpr HeadingFormats kHeading{"MAGNILENS PRINT (%d-%d-%d -- %2d:%2d)", "Image Title:  %s"};
 constexpr int kPageTop = 200;
 
 class PrintDlg : public PrintProgress {
@@ -23,15 +24,6 @@ class PrintDlg : public PrintProgress {
  private:
   enum class Control { Cancel = 5053 };
 };
-
-void PrintHeader(PrintJob& job, const Printout& printout) {
-  const QDate date = printout.time.date();
-  const QTime time = printout.time.time();
-  job.DrawText(0, 0,
-               Format("MAGNILENS PRINT (%d-%d-%d -- %2d:%2d)", date.month(), date.day(), date.year(), time.hour(),
-                      time.minute()));
-  job.DrawText(0, kTitleTop, Format("Image Title:  %s", printout.title.empty() ? "(NONE)" : printout.title));
-}
 
 PageView OnPaper(const Rect& view, Size paper) {
   Rect target = FitRectToPage(paper, view, {0, kPageTop, paper.width, paper.height});
@@ -50,7 +42,7 @@ Status PrintSheet(QWidget* owner, Prompter& boxes, PrintJob& job, const Printout
     TellZoomAreaTooSmall(boxes);
     return {};
   }
-  PrintHeader(job, printout);
+  PrintPictureHeading(job, kHeading, printout.time, printout.title);
   RenderPageView(job.Painter(), printout.page, onPaper);
   return progress.GoesOn() ? job.Finish() : Status();
 }

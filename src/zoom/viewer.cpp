@@ -1,5 +1,7 @@
 #include "zoom/viewer.h"
 
+#include "lib/picture/hot_spot_action.h"
+
 namespace vorn::zoom {
 
 void Viewer::OpenZoomCommandLine(std::string text) {
@@ -9,7 +11,7 @@ void Viewer::OpenZoomCommandLine(std::string text) {
   markers_.reset();
   picture_ = {};
   currentCommandLine_ = std::move(text);
-  window_.ShowPicture(IsPictureFileName(line.file) ? LoadPictureFile(line.file) : line.file, line.region);
+  frame_.ShowPicture(IsPictureFileName(line.file) ? LoadPictureFile(line.file) : line.file, line.region);
 }
 
 // Gives the name of its picture; none when it cannot be read.
@@ -53,19 +55,12 @@ void Viewer::GoBackTo(size_t entry) {
 }
 
 void Viewer::ActivateZoomHotSpot(PictureHotSpot hotSpot) {
-  switch (CurrentKind(hotSpot.kind)) {
-    case PictureHotSpotKind::Message: host_.Boxes().Tell(hotSpot.text, hotSpot.title); break;
-    case PictureHotSpotKind::MessageFile: host_.Boxes().Tell("Function not implemented yet", "NOTE"); break;
-    case PictureHotSpotKind::Program: host_.LaunchProgram(hotSpot.text); break;
-    case PictureHotSpotKind::Picture: Follow(hotSpot.text); break;
-    case PictureHotSpotKind::Frame: ShowFrame(hotSpot.text); break;
-    case PictureHotSpotKind::FrameAndExit: ShowFrame(hotSpot.text); [[fallthrough]];
-    default: Exit();
+  switch (RunHotSpotAction(host_, hotSpot, "foliolite")) {
+    case HotSpotSequel::Nothing: break;
+    case HotSpotSequel::OpenPicture: Follow(hotSpot.text); break;
+    case HotSpotSequel::Close:
+    case HotSpotSequel::ExitApplication: Exit();
   }
-}
-
-void Viewer::ShowFrame(std::string_view reference) {
-  host_.LaunchProgram(Format("%ls/programs/%ls -userid32767 %ls", host_.ApplDir(), "foliolite", reference));
 }
 
 void Viewer::ShowHelp() {
@@ -75,7 +70,7 @@ void Viewer::ShowHelp() {
 
 void Viewer::Exit() {
   if (markers_) markers_->Flush();
-  window_.Exit();
+  frame_.Exit();
 }
 
 }  // namespace vorn::zoom

@@ -18,9 +18,9 @@ struct ZoomHistoryEntry {
 };
 
 // What the viewer asks of its main window.
-class ViewerWindow {
+class ViewerFrame {
  public:
-  virtual ~ViewerWindow() = default;
+  virtual ~ViewerFrame() = default;
   // An empty name empties the window.
   virtual void ShowPicture(std::string_view name, const std::optional<ViewRegion>& region) = 0;
   virtual void Exit() = 0;
@@ -30,7 +30,7 @@ class Viewer {
  public:
   static constexpr size_t kMostHistoryEntries = 128;
 
-  Viewer(Host& host, ViewerWindow& window) : host_(host), window_(window) {}
+  Viewer(Host& host, ViewerFrame& frame) : host_(host), frame_(frame) {}
 
   // Every picture is opened through this.
   void OpenZoomCommandLine(std::string text);
@@ -61,10 +61,9 @@ class Viewer {
   void PushZoomHistory();
   void Follow(const std::string& text);
   void TurnPage(const std::string& text, std::string_view whenMissing);
-  void ShowFrame(std::string_view reference);
 
   Host& host_;
-  ViewerWindow& window_;
+  ViewerFrame& frame_;
   std::string currentCommandLine_;
   PictureFile picture_;
   std::optional<MarkerList> markers_;

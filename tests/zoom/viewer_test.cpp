@@ -13,7 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class ViewerTest : public testing::Test, public test::TestHost, public ViewerWindow {
+class ViewerTest : public testing::Test, public test::TestHost, public ViewerFrame {
  protected:
   void ShowPicture(std::string_view name, const std::optional<ViewRegion>& /*region*/) override { picture = name; }
   void Exit() override { ++exits; }

@@ -61,6 +61,11 @@ PictureHotSpotKind CurrentKind(PictureHotSpotKind kind) {
   return static_cast<PictureHotSpotKind>(static_cast<int>(PictureHotSpotKind::Message) + number - kFirstOlderKind);
 }
 
+std::vector<Point> PictureHotSpot::Outline() const {
+  if (!IsRectangle()) return {Points().begin(), Points().end()};
+  return {points[0], {points[1].x, points[0].y}, points[1], {points[0].x, points[1].y}};
+}
+
 bool PictureHotSpot::Contains(Point point) const {
   return IsRectangle() ? Corners().Touches(point) : PointInHotSpot(point, *this);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "lib/geometry.h"
 #include "platform/dos/bytes.h"
@@ -43,6 +44,8 @@ struct PictureHotSpot {
   Rect Corners() const { return {points[0].x, points[0].y, points[1].x, points[1].y}; }
   std::span<Point> Points() { return std::span(points).first(pointCount); }
   std::span<const Point> Points() const { return std::span(points).first(pointCount); }
+  // The corners in the order in which they are joined; a rectangle has all four.
+  std::vector<Point> Outline() const;
   // A rectangle holds its edges, and nothing when its corners are stored the wrong way round.
   bool Contains(Point point) const;
   bool operator==(const PictureHotSpot&) const = default;

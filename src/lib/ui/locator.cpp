@@ -23,7 +23,10 @@ void Locator::Render(QPainter& painter) {
 }
 
 void Locator::DrawOverlay(QPainter& painter) const {
-  if (!page_.IsOpen()) return;
+  if (page_.IsOpen()) DrawLocatorFrame(painter);
+}
+
+void Locator::DrawLocatorFrame(QPainter& painter) const {
   const Rect frame = LocatorFrame(Thumbnail(), view_);
   painter.setPen(frameColor_);
   painter.drawRect(ToQt(frame));

@@ -21,6 +21,7 @@ class Locator : public Canvas {
   void Render(QPainter& painter) override;
   void DrawOverlay(QPainter& painter) const override;
   void mousePressEvent(QMouseEvent* event) override;
+  void DrawLocatorFrame(QPainter& painter) const;
 
   const PageImage& page_;
   QColor frameColor_;

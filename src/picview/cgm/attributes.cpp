@@ -37,9 +37,9 @@ void SetLineType(Interpretation& run, uint32_t type) {
 void SetLineWidth(Interpretation& run, double width) { run.surface.SetPenWidth(width * run.state.transform.Scale()); }
 
 void SetLineColour(Interpretation& run, ParameterReader& in) {
-  const Rgb colour = run.encoding.directColour ? in.ReadCgmColour() : run.state.colours.At(in.ReadCgmColourIndex());
+  const DibColor colour = run.encoding.directColour ? in.ReadCgmColour() : run.state.colours.At(in.ReadCgmColourIndex());
   const bool white = std::min({colour.red, colour.green, colour.blue}) > kLightestLine;
-  run.surface.SetPenColour(white ? kBlack : colour);
+  run.surface.SetPenColour(white ? kDibBlack : colour);
 }
 
 // Unlike those of lines, the indexes of fill colours count from 1.
@@ -50,7 +50,7 @@ void SetFillColour(Interpretation& run, ParameterReader& in) {
 
 void LoadColourTable(Interpretation& run, ParameterReader& in) {
   for (uint32_t index = in.ReadCgmColourIndex(); index < ColourTable::kSettableEntries; ++index) {
-    const Rgb colour = in.ReadCgmColour();
+    const DibColor colour = in.ReadCgmColour();
     if (!in.Ok()) return;
     run.state.colours.Set(index, colour);
   }

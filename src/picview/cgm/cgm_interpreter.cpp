@@ -38,7 +38,7 @@ struct BoundedView {
 void ResetCgmDefaults(Interpretation& run) {
   run.encoding = {};
   run.surface.SetPenStyle(run.state.lineStyle);
-  run.surface.SetPenColour(kBlack);
+  run.surface.SetPenColour(kDibBlack);
   run.surface.SetPenWidth(1);
   MakeStringFont(run);
 }
@@ -63,7 +63,7 @@ std::optional<CgmPicture> CgmInterpreter::ProcessCGM(std::string_view metafile, 
 
 void CgmInterpreter::Draw(std::string_view metafile, std::string_view path, bool noStrokeText, CgmPicture& picture) {
   Surface surface(picture.image, picture.size);
-  surface.Clear(kWhite);
+  surface.Clear(kDibWhite);
   Interpretation run{host_, *state_, surface, noStrokeText};
   if (host_.Files().IsDirectory(kTraceFolder)) run.trace = Format("%s\r\n", path);
   ResetCgmDefaults(run);

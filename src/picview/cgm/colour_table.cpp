@@ -5,7 +5,7 @@
 namespace vorn::cgm {
 namespace {
 
-constexpr Rgb kStandardColours[ColourTable::kSettableEntries] = {
+constexpr DibColor kStandardColours[ColourTable::kSettableEntries] = {
     {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128}, {128, 0, 128},
     {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0}, {255, 255, 0},
     {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255},

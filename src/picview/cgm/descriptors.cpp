@@ -123,7 +123,7 @@ void SetVdcExtent(Interpretation& run, ParameterReader& in) {
 }
 
 void PaintBackground(Interpretation& run, ParameterReader& in) {
-  const Rgb colour = in.ReadCgmColour();
+  const DibColor colour = in.ReadCgmColour();
   if (in.Ok()) run.surface.Clear(colour);
 }
 

@@ -32,7 +32,7 @@ struct Interpretation {
     boxes.ShowCodedMessage("C0010", static_cast<int>(elementClass), id);
   }
   // Circles, closed circular arcs and outlined rectangles hide what lies behind them even without a fill colour.
-  Rgb InsideColour() const { return fillColour.value_or(kWhite); }
+  DibColor InsideColour() const { return fillColour.value_or(kDibWhite); }
 
   Host& host;
   CgmState& state;
@@ -42,7 +42,7 @@ struct Interpretation {
   FaultBoxes boxes{host};
   Encoding encoding;
   std::vector<std::string> fontList;
-  std::optional<Rgb> fillColour;
+  std::optional<DibColor> fillColour;
   std::optional<Font> stringFont;
   std::optional<QPointF> textEnd;    // Where appended text goes on.
   std::optional<std::string> trace;  // None when no trace file is wanted.

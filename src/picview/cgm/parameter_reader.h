@@ -51,7 +51,7 @@ class ParameterReader {
   // Its low byte, whatever the colour precision.
   uint8_t ReadCgmComponent() { return static_cast<uint8_t>(ReadUnsigned(encoding_.colourPrecision)); }
   // A direct colour.
-  Rgb ReadCgmColour() { return {ReadCgmComponent(), ReadCgmComponent(), ReadCgmComponent()}; }
+  DibColor ReadCgmColour() { return {ReadCgmComponent(), ReadCgmComponent(), ReadCgmComponent()}; }
   // Always finite.
   double ReadCgmReal();
   double ReadCgmVdc();

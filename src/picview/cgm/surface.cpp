@@ -18,7 +18,7 @@ constexpr size_t kLongestRun = 128;
 // Lines run through the middle of their pixels, also where a logical pixel is several of the screen's.
 constexpr QPointF kPixelCentre{0.5, 0.5};
 
-QColor ToQColor(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
+QColor ToQColor(DibColor colour) { return {colour.red, colour.green, colour.blue}; }
 
 double TruncatedCoordinate(double value) { return std::trunc(std::clamp(value, -kFarthestPixel, kFarthestPixel)); }
 
@@ -33,9 +33,9 @@ void Surface::SetPenStyle(Qt::PenStyle style) { pen_.setStyle(style); }
 
 void Surface::SetPenWidth(double pixels) { pen_.setWidthF(std::clamp(std::trunc(pixels), 1.0, kWidestPen)); }
 
-void Surface::SetPenColour(Rgb colour) { pen_.setColor(ToQColor(colour)); }
+void Surface::SetPenColour(DibColor colour) { pen_.setColor(ToQColor(colour)); }
 
-void Surface::Clear(Rgb colour) { painter_.fillRect(Reach(), ToQColor(colour)); }
+void Surface::Clear(DibColor colour) { painter_.fillRect(Reach(), ToQColor(colour)); }
 
 void Surface::DrawLines(std::span<const QPointF> points) {
   painter_.setPen(pen_);
@@ -64,7 +64,7 @@ void Surface::DrawOutline(std::span<const QPointF> points) {
   DrawLines(closed);
 }
 
-void Surface::FillPolygon(std::span<const QPointF> points, Rgb colour) {
+void Surface::FillPolygon(std::span<const QPointF> points, DibColor colour) {
   const std::vector<QPointF> visible = ClipPolygon(points, Reach());
   if (visible.empty()) return;
   painter_.setPen(Qt::NoPen);

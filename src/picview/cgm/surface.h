@@ -27,14 +27,14 @@ class Surface {
 
   void SetPenStyle(Qt::PenStyle style);
   void SetPenWidth(double pixels);
-  void SetPenColour(Rgb colour);
+  void SetPenColour(DibColor colour);
 
-  void Clear(Rgb colour);
+  void Clear(DibColor colour);
   void DrawLines(std::span<const QPointF> points);
   // The lines through the points and back to the first.
   void DrawOutline(std::span<const QPointF> points);
   // Alternate filling.
-  void FillPolygon(std::span<const QPointF> points, Rgb colour);
+  void FillPolygon(std::span<const QPointF> points, DibColor colour);
   // In black, from the upper left corner of its first character cell.
   void DrawText(QPointF corner, const Font& font, std::string_view text);
 

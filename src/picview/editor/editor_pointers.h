@@ -5,9 +5,11 @@
 
 namespace vorn::picview {
 
-// A pencil: a click edits the hot spot under it.
-QCursor EditPointer();
-// A cross with a small frame: a drag draws a rectangle.
-QCursor RulerPointer();
+struct EditorPointers {
+  QCursor edit;   // A pencil: a click edits the hot spot under it.
+  QCursor ruler;  // A cross with a small frame: a drag draws a rectangle.
+};
+
+EditorPointers LoadViewerCursors(qreal pixelRatio);
 
 }  // namespace vorn::picview

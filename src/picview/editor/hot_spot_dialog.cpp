@@ -117,16 +117,23 @@ class HotSpotDialog : public Dialog {
   void ListFiles() {
     switch (ReadHotSpotKindRadios().value_or(Kind::ExitApplication)) {
       case Kind::Message: host_.Boxes().Tell("There are no parameters to set for a simple message", ""); break;
-      case Kind::Program: ChoosePath({.title = "Select Program Name", .filter = "*.EXE"}); break;
-      case Kind::Picture: ChoosePath({.title = "Select Image File", .filter = "*.PIC"}); break;
+      case Kind::Program: ChooseProgram(); break;
+      case Kind::Picture: ChoosePicture(); break;
       case Kind::Frame:
       case Kind::FrameAndExit: ChooseFrame(); break;
       default: break;
     }
   }
 
-  void ChoosePath(const FileRequest& request) {
-    if (const std::optional<ChosenFile> file = chooseFile_(request)) text_->SetText(file->path);
+  // The text is a command line, in which a blank would end the program's name.
+  void ChooseProgram() {
+    const std::optional<ChosenFile> file = chooseFile_({.title = "Select Program Name", .filter = "*.EXE"});
+    if (file) text_->SetText(QuoteArgument(file->path));
+  }
+
+  void ChoosePicture() {
+    const std::optional<ChosenFile> file = chooseFile_({.title = "Select Image File", .filter = "*.PIC"});
+    if (file) text_->SetText(file->path);
   }
 
   void ChooseFrame() {

@@ -122,8 +122,7 @@ void PictureEditor::EditImageFile() {
   } else if (const Result<std::string> file = host_.Files().Read(viewer_.PictureLocation()); !file) {
     host_.ShowCodedMessage("F0004", state_.picturePath);
   } else if (CanBePainted(DetectPictureKind(*file))) {
-    const std::string path = BackslashPath(viewer_.PictureLocation());
-    host_.LaunchProgram(Format(std::ranges::any_of(path, IsSpace) ? "pbrush.exe \"%ls\"" : "pbrush.exe %ls", path));
+    host_.LaunchProgram(Format("pbrush.exe %ls", QuoteArgument(BackslashPath(viewer_.PictureLocation()))));
   }
 }
 
@@ -144,8 +143,8 @@ void PictureEditor::Switch(bool on) {
 }
 
 QCursor PictureEditor::Pointer(bool overHotSpot) const {
-  if (overHotSpot) return editPointer_;
-  return rectangleMode_ ? rulerPointer_ : QCursor(Qt::CrossCursor);
+  if (overHotSpot) return pointers_.edit;
+  return rectangleMode_ ? pointers_.ruler : QCursor(Qt::CrossCursor);
 }
 
 void PictureEditor::LeftButtonDown(Point point, std::optional<size_t> hotSpot) {
@@ -194,7 +193,7 @@ void PictureEditor::EditHotSpot(size_t index, Point grip) {
     canvas_.BeginDrag(MoveShape(std::move(site), spot, grip));
   } else if (spot.IsRectangle()) {
     PutPointerAt(spot.points[1]);
-    canvas_.setCursor(rulerPointer_);
+    canvas_.setCursor(pointers_.ruler);
     canvas_.BeginDrag(ResizeRectangle(std::move(site), spot));
   } else {
     canvas_.setCursor(Qt::CrossCursor);

@@ -47,8 +47,7 @@ class PictureEditor : public ViewerEditor {
   FileChooser chooseFile_;
   PictureSaver saver_;
   PictureInfoMemory pictureInfo_;
-  QCursor editPointer_ = EditPointer();
-  QCursor rulerPointer_ = RulerPointer();
+  EditorPointers pointers_ = LoadViewerCursors(canvas_.devicePixelRatioF());
   bool on_ = false;
   bool wasEverOn_ = false;
   bool savedShowFlag_ = false;
