@@ -158,7 +158,8 @@ bool Viewer::LoadPicture(Occasion occasion, const std::optional<cgm::CgmView>& z
   return picture_.has_value();
 }
 
-std::optional<LoadedPicture> Viewer::LoadMetafile(std::string_view file, Occasion occasion, const std::optional<cgm::CgmView>& zoomed) {
+std::optional<LoadedPicture> Viewer::LoadMetafile(std::string_view file, Occasion occasion,
+                                                  const std::optional<cgm::CgmView>& zoomed) {
   // A metafile is drawn to fit the window, so it is the window that gives it the size at which it was saved.
   if (occasion == Occasion::PictureFileOpened && StoredSize()) {
     frame_.PlaceWindow({state_.header.x, state_.header.y}, *StoredSize());

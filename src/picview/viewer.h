@@ -92,7 +92,7 @@ class Viewer {
   std::string pictureLocation_;
   std::optional<LoadedPicture> picture_;
   Size pictureExtent_;
-  std::optional<Size> lastDisplaySize_;  // Of the raster picture to which the hot spots' coordinates belong.
+  std::optional<Size> lastDisplaySize_;       // Of the raster picture to which the hot spots' coordinates belong.
   std::optional<cgm::CgmView> metafileView_;  // The same for a metafile.
 };
 

@@ -64,8 +64,8 @@ void Viewer::ActivateZoomHotSpot(PictureHotSpot hotSpot) {
 }
 
 void Viewer::ShowHelp() {
-  host_.LaunchProgram(
-      Format(R"(%s\programs\foliolite.exe -userid32767 !%s\help\magnilens.kdx)", host_.ApplDir(), host_.ApplDir()));
+  host_.LaunchProgram(Format(R"(%s\programs\foliolite.exe -userid32767 !%s\help\magnilens.kdx)",
+                             QuoteArgument(host_.ApplDir()), host_.ApplDir()));
 }
 
 void Viewer::Exit() {

@@ -43,6 +43,8 @@ std::string IndexFileBytes(const FramesArray& frames) {
 
 }  // namespace
 
+bool IsWordProcessorFile(std::string_view text) { return text.starts_with("\x31\xBE") || text.starts_with("\x32\xBE"); }
+
 std::string FrameIndexPath(std::string_view documentPath) { return ReplaceExtension(documentPath, "FRM"); }
 
 std::optional<FramesArray> BuildFrameIndex(Host& host, std::string_view text, std::string_view documentPath,

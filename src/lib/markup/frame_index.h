@@ -10,6 +10,9 @@
 
 namespace vorn {
 
+// A document saved in a word processor's own format holds no markup that could be indexed.
+bool IsWordProcessorFile(std::string_view text);
+
 std::string FrameIndexPath(std::string_view documentPath);
 
 // Scans the text, reports duplicate labels and writes the index file. A file that cannot be written is reported and

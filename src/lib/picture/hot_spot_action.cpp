@@ -17,7 +17,7 @@ HotSpotSequel RunHotSpotAction(Host& host, const PictureHotSpot& spot, std::stri
 }
 
 void LaunchReader(Host& host, std::string_view reader, std::string_view reference) {
-  host.LaunchProgram(Format("%ls/programs/%ls -userid32767 %ls", host.ApplDir(), reader, reference));
+  host.LaunchProgram(Format("%ls/programs/%ls -userid32767 %ls", QuoteArgument(host.ApplDir()), reader, reference));
 }
 
 }  // namespace vorn

@@ -37,7 +37,8 @@ void SetLineType(Interpretation& run, uint32_t type) {
 void SetLineWidth(Interpretation& run, double width) { run.surface.SetPenWidth(width * run.state.transform.Scale()); }
 
 void SetLineColour(Interpretation& run, ParameterReader& in) {
-  const DibColor colour = run.encoding.directColour ? in.ReadCgmColour() : run.state.colours.At(in.ReadCgmColourIndex());
+  const DibColor colour =
+      run.encoding.directColour ? in.ReadCgmColour() : run.state.colours.At(in.ReadCgmColourIndex());
   const bool white = std::min({colour.red, colour.green, colour.blue}) > kLightestLine;
   run.surface.SetPenColour(white ? kDibBlack : colour);
 }

@@ -9,8 +9,6 @@ namespace {
 
 constexpr size_t kIndexCountOffset = 4;
 
-bool IsWordProcessorFile(std::string_view text) { return text.starts_with("\x31\xBE") || text.starts_with("\x32\xBE"); }
-
 }  // namespace
 
 std::optional<FramesArray> PrepareFrameIndex(Host& host, std::string_view documentPath) {

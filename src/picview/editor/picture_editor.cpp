@@ -44,7 +44,8 @@ constexpr std::string_view kNewPicQuestion =
 bool CanBePainted(PictureKind kind) { return kind == PictureKind::Bitmap || kind == PictureKind::Pcx; }
 
 void LaunchAuthoringHelp(Host& host) {
-  host.LaunchProgram(Format("%ls/programs/folio -userid1 !%ls/help/platemaker.kdx", host.ApplDir(), host.ApplDir()));
+  host.LaunchProgram(
+      Format("%ls/programs/folio -userid1 !%ls/help/platemaker.kdx", QuoteArgument(host.ApplDir()), host.ApplDir()));
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 namespace vorn::reader {
 namespace {
 
-bool IsWordProcessorFile(std::string_view text) { return text.starts_with("\x31\xBE") || text.starts_with("\x32\xBE"); }
-
 void ReportUnreachable(Host& host, const std::string& path) {
   const std::string drive(PartsOf(path).drive);
   if (!host.Files().IsDirectory(drive + "/")) {
