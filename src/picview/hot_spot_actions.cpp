@@ -9,12 +9,13 @@ constexpr std::string_view kReader = "foliolite.exe";
 
 }  // namespace
 
-void ActivatePictureHotSpot(Viewer& viewer, PictureHotSpot spot) {
+void ActivatePictureHotSpot(Viewer& viewer, const PictureHotSpot& spot) {
   ViewerFrame& frame = viewer.Frame();
   switch (RunHotSpotAction(viewer.GetHost(), spot, kReader)) {
     case HotSpotSequel::Nothing: break;
     case HotSpotSequel::OpenPicture:
-      if (!spot.text.empty() && frame.AskSaveChanges()) viewer.OpenNamedFile(spot.text);
+      // A copy of the name, because opening replaces the table that the hot spot lies in.
+      if (!spot.text.empty() && frame.AskSaveChanges()) viewer.OpenNamedFile(std::string(spot.text));
       break;
     case HotSpotSequel::Close: frame.PostExit(); break;
     case HotSpotSequel::ExitApplication:

@@ -5,8 +5,7 @@
 
 namespace vorn::picview {
 
-// The hot spot is a copy, because its action may replace the table.
-void ActivatePictureHotSpot(Viewer& viewer, PictureHotSpot spot);
+void ActivatePictureHotSpot(Viewer& viewer, const PictureHotSpot& spot);
 // The one that the caret marks, if there is any.
 void ExecuteCaretHotSpot(Viewer& viewer);
 

@@ -65,9 +65,11 @@ constexpr ScrollKey kScrollKeys[] = {
     {Qt::Key_Right, Qt::Horizontal, QAbstractSlider::SliderSingleStepAdd},
 };
 
-// A window that would overhang the area keeps its corner and shrinks, unless too little of it would be left.
+// A window that would overhang the area moves in. One that is larger than the area keeps its corner and shrinks,
+// unless too little of it would be left.
 QRect KeepWithin(const QRect& wanted, const QRect& area) {
-  const QSize least = wanted.size().boundedTo(kFirstSize).boundedTo(area.size());
+  const bool fits = wanted.width() <= area.width() && wanted.height() <= area.height();
+  const QSize least = fits ? wanted.size() : wanted.size().boundedTo(kFirstSize).boundedTo(area.size());
   const QPoint corner(std::clamp(wanted.x(), area.x(), area.x() + area.width() - least.width()),
                       std::clamp(wanted.y(), area.y(), area.y() + area.height() - least.height()));
   return QRect(corner, wanted.size()) & area;

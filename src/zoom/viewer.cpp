@@ -54,7 +54,7 @@ void Viewer::GoBackTo(size_t entry) {
   OpenZoomCommandLine(std::move(commandLine));
 }
 
-void Viewer::ActivateZoomHotSpot(PictureHotSpot hotSpot) {
+void Viewer::ActivateZoomHotSpot(const PictureHotSpot& hotSpot) {
   switch (RunHotSpotAction(host_, hotSpot, "foliolite")) {
     case HotSpotSequel::Nothing: break;
     case HotSpotSequel::OpenPicture: Follow(hotSpot.text); break;

@@ -32,7 +32,7 @@ class Viewer {
 
   Viewer(Host& host, ViewerFrame& frame) : host_(host), frame_(frame) {}
 
-  // Every picture is opened through this.
+  // Every picture is opened through this. The text is a copy, because it may come from the picture that is replaced.
   void OpenZoomCommandLine(std::string text);
 
   bool IsPictureFileLoaded() const { return markers_.has_value(); }
@@ -43,8 +43,7 @@ class Viewer {
 
   void NextPage();
   void PreviousPage();
-  // Takes a copy, because the action may replace the table that the hot spot lies in.
-  void ActivateZoomHotSpot(PictureHotSpot hotSpot);
+  void ActivateZoomHotSpot(const PictureHotSpot& hotSpot);
   void ShowHelp();
   void Exit();
 

@@ -75,7 +75,7 @@ TEST_F(Display, AStretchedPictureKeepsItsStoredPlaceAndSizeWhateverTheWindow) {
   EXPECT_EQ(Black(), QRect(50, 100, 50, 100));
   EXPECT_EQ(ShapeAt(0), (Shape{{50, 100}, {100, 200}}));
 
-  StartOn({{.pictureName = "page.g4", .x = -32000, .y = 32000}});
+  StartOn({{.pictureName = "page.g4", .x = 32000, .y = -32000}});
   EXPECT_TRUE(window->screen()->geometry().contains(window->frameGeometry()));
   EXPECT_EQ(ClientSize(), (Size{401, 201}));
 }
