@@ -16,8 +16,8 @@ struct Target {
 Reader FuzzMarkup, FuzzStyleSheet, FuzzFrameIndex, FuzzSearch;
 Seeds MarkupSeeds, StyleSheetSeeds, FrameIndexSeeds, SearchSeeds;
 // editor_targets.cpp
-Reader FuzzEditor;
-Seeds EditorSeeds;
+Reader FuzzEditor, FuzzMarkupWriters;
+Seeds EditorSeeds, MarkupWritersSeeds;
 // picture_targets.cpp
 Reader FuzzBitmap, FuzzPcx, FuzzGroup4, FuzzPictureFile, FuzzMacPaint, FuzzRes, FuzzRasterFile;
 Seeds BitmapSeeds, PcxSeeds, Group4Seeds, PictureFileSeeds, MacPaintSeeds, ResSeeds, RasterFileSeeds;
@@ -37,6 +37,7 @@ inline constexpr Target kTargets[] = {
     {"frame_index", FuzzFrameIndex, FrameIndexSeeds},
     {"search", FuzzSearch, SearchSeeds},
     {"editor", FuzzEditor, EditorSeeds},
+    {"markup_writers", FuzzMarkupWriters, MarkupWritersSeeds},
     {"bitmap", FuzzBitmap, BitmapSeeds},
     {"pcx", FuzzPcx, PcxSeeds},
     {"group4", FuzzGroup4, Group4Seeds},
