@@ -38,7 +38,7 @@ class FileDescriptor {
 struct FileTime {
   int64_t seconds = 0;
   int64_t nanoseconds = 0;
-  auto operator<=>(const FileTime&) const = default;
+  auto operator<=>(const FileTime&) const = default;  // NOLINT(modernize-use-nullptr): misreads the implied 0.
 };
 
 // What is known of a regular file without reading it. It differs after every change, so it can guard a cache.
