@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QValidator>
 
+#include "platform/dos/code_page.h"
 #include "platform/gui/qt_text.h"
 
 namespace vorn {
@@ -54,9 +55,27 @@ void TextField::Select() {
 
 TextArea::TextArea(size_t longest) {
   setTabChangesFocus(true);
-  connect(
-      this, &QPlainTextEdit::textChanged, this, [this, longest] { DropExcess(std::max(longest, given_.size())); },
-      Qt::QueuedConnection);
+  const auto keepStorable = [this, longest] {
+    MarkForeignCharacters();
+    DropExcess(std::max(longest, given_.size()));
+  };
+  connect(this, &QPlainTextEdit::textChanged, this, keepStorable, Qt::QueuedConnection);
+}
+
+// They will be stored as question marks, so the user had better see that now.
+void TextArea::MarkForeignCharacters() {
+  const QString text = document()->toRawText();
+  QTextCursor place(document());
+  for (int end = static_cast<int>(text.size()); end > 0; --end) {
+    const QChar last = text[end - 1];
+    if (FromCodePoint(last.unicode()) || last == QChar::ParagraphSeparator || last == QChar::LineSeparator) continue;
+    place.setPosition(end);
+    if (last.isLowSurrogate() && end > 1) --end;
+    place.setPosition(end - 1, QTextCursor::KeepAnchor);
+    place.joinPreviousEditBlock();
+    place.insertText("?");
+    place.endEditBlock();
+  }
 }
 
 // What was entered last stands before the cursor. A line break is one step of the cursor, but two bytes.

@@ -49,6 +49,7 @@ class TextArea : public QPlainTextEdit {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void MarkForeignCharacters();
   void DropExcess(size_t limit);
 
   std::string given_;

@@ -32,5 +32,12 @@ TEST(TextArea, KeepsUntouchedTextAndItsLimit) {
   EXPECT_EQ(area.Text(), "xtoa\r\nb\xA0") << "line breaks beyond the limit take nothing else with them";
 }
 
+TEST(TextArea, ShowsWhatWillBeStored) {
+  TextArea area;
+  area.insertPlainText(QString::fromUtf8("é漢\n😀€"));
+  test::Settle();
+  EXPECT_EQ(area.toPlainText().toStdString(), "é?\n?€");
+}
+
 }  // namespace
 }  // namespace vorn
