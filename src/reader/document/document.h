@@ -27,6 +27,8 @@ struct Frame {
 };
 
 constexpr std::string_view kNotAvailable = "Not Available";
+// The TITLE that asks for no caption at all.
+constexpr std::string_view kBlankTitle = "#BLANK";
 
 // It never changes, so whoever holds it can rely on positions in its text.
 struct Document {

@@ -96,7 +96,7 @@ Outcome Navigator::GoToPlace(const std::string& documentPath, int frameNumber, i
   return WithHistory([&] { return ShowPlace(documentPath, frameNumber, scrollPosition); });
 }
 
-Outcome Navigator::GoBack(int steps) {
+Outcome Navigator::GoBackSteps(int steps) {
   if (steps < 1 || steps > ring_.Count()) return Outcome::Failed;
   const HistoryEntry entry = ring_.Back(steps);
   const Outcome outcome = ShowPlace(entry.documentPath, entry.frameNumber, entry.scrollPosition);

@@ -33,7 +33,8 @@ class Navigator {
   HistoryRing& Ring() { return ring_; }
   void ClearHistory() { ring_ = HistoryRing(); }
   // Returns to the entry that many steps back; it and all newer ones leave the ring unless the user cancels.
-  Outcome GoBack(int steps = 1);
+  Outcome GoBackSteps(int steps);
+  Outcome GoBack() { return GoBackSteps(1); }
 
   // Runs a move and, when it succeeds, makes an entry for the place that was left.
   Outcome WithHistory(const std::function<Outcome()>& move);

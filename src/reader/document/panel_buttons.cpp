@@ -2,6 +2,7 @@
 
 #include "lib/markup/markup_scanner.h"
 #include "lib/text.h"
+#include "reader/document/installation_settings.h"
 
 namespace vorn::reader {
 namespace {
@@ -70,8 +71,7 @@ const ButtonRecord* ButtonSet::FindByKeyLetter(char typed) const {
 }
 
 ButtonSet InstallDefaultButtons(const Host& host) {
-  const Profile settings = host.Files().OpenProfile(host.InstallPath("etc/vorn.ini"));
-  const std::string directory = settings.Get("Buttons", "BitmapDir", host.InstallPath("icons"));
+  const std::string directory = Settings(host).Get("Buttons", "BitmapDir", host.InstallPath("icons"));
   ButtonSet buttons;
   for (const BuiltInButton& builtIn : kBuiltInButtons) {
     buttons.slots[buttons.count++] = {.shown = true,

@@ -1,13 +1,13 @@
 #include "reader/document/panel_state.h"
 
 #include "platform/dos/ascii.h"
+#include "reader/document/installation_settings.h"
 
 namespace vorn::reader {
 
 PanelState::PanelState(const Host& host)
     : defaultButtons(InstallDefaultButtons(host)), fileButtons(defaultButtons), panelButtons(defaultButtons) {
-  const Profile settings = host.Files().OpenProfile(host.InstallPath("etc/vorn.ini"));
-  panelMoveable = !StartsWithNoCase(settings.Get("Buttons", "Positions", "MOVEABLE"), "FIXED");
+  panelMoveable = !StartsWithNoCase(Settings(host).Get("Buttons", "Positions", "MOVEABLE"), "FIXED");
 }
 
 void PanelState::ApplyDocument(Host& host, const Document& document) {

@@ -9,7 +9,6 @@
 namespace vorn::reader {
 namespace {
 
-constexpr std::string_view kBlankTitle = "#BLANK";
 constexpr size_t kLongestCaptionTitle = 128;
 
 // Numbers that tell the two reports of S0002 apart.

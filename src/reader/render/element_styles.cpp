@@ -49,7 +49,7 @@ StyleStack::Push ElementStyles::StartElement(std::string_view element) {
   return pushed;
 }
 
-void ElementStyles::EndElement(std::string_view element) {
+void ElementStyles::EndElementStyles(std::string_view element) {
   if (CurrentStyle().Has(StyleColumnStart)) state_.baselineY = state_.lowestY;
   stack_.PopStylesTo(element, [this](const StyleRecord& ending) { AddSpaceAfter(ending); });
   // The empty style would give black on black.
@@ -59,16 +59,21 @@ void ElementStyles::EndElement(std::string_view element) {
 // Puts the current style's look and margins in force, and leaves the position alone.
 void ElementStyles::ResumeElement() {
   const StyleRecord& style = CurrentStyle();
-  const Font& font = fonts_.GetStyleFont(style);
+  SelectStyleFont();
+  state_.leftMargin = Enlarged(ScaleUnits(style.leftIndent) + page_.baseLeftMargin);
+  state_.rightMargin = Enlarged(ScaleUnits(style.rightIndent) + page_.baseRightMargin);
+  state_.lineAdvance = ScaleUnits(style.extraLineSpacing) + layout_.Look().LineHeight();
+  if (style.Has(StyleColumnStart) || style.Has(StyleColumnNext)) KeepColumnWidth();
+}
+
+// The colours and the alignment come with it.
+void ElementStyles::SelectStyleFont() {
+  const StyleRecord& style = CurrentStyle();
   const bool aligned = style.alignment == Alignment::Centre || style.alignment == Alignment::Right;
-  layout_.SetLook({.font = &font,
+  layout_.SetLook({.font = &fonts_.GetStyleFont(style),
                    .color = ColorFromCode(style.textColor),
                    .background = ColorFromCode(style.backgroundColor),
                    .alignment = aligned && !request_.options.showTags ? style.alignment : Alignment::Left});
-  state_.leftMargin = Enlarged(ScaleUnits(style.leftIndent) + page_.baseLeftMargin);
-  state_.rightMargin = Enlarged(ScaleUnits(style.rightIndent) + page_.baseRightMargin);
-  state_.lineAdvance = ScaleUnits(style.extraLineSpacing) + font.Height() + font.ExternalLeading();
-  if (style.Has(StyleColumnStart) || style.Has(StyleColumnNext)) KeepColumnWidth();
 }
 
 // A column's right indent is its width.

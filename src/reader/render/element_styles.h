@@ -26,13 +26,14 @@ class ElementStyles {
   // Ends the current element when its style says that another of its name does so.
   void AutoClose(std::string_view element);
   StyleStack::Push StartElement(std::string_view element);
-  void EndElement(std::string_view element);
+  void EndElementStyles(std::string_view element);
 
   // The current style's lead-in text, with the tag's values in place of attribute names in angle brackets.
   std::string LeadIn(const TagRecord& tag) const;
 
  private:
   void ResumeElement();
+  void SelectStyleFont();
   void AddSpaceAfter(const StyleRecord& style);
   void KeepColumnWidth();
   int Enlarged(int pixels) const { return static_cast<int>(pixels * fonts_.FontSizeFactor()); }

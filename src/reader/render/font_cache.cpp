@@ -20,6 +20,7 @@ struct Emphasis {
 constexpr Emphasis kEmphases[] = {{false, false, false}, {true, false, false}, {false, true, false},
                                   {false, false, true},  {true, false, true},  {false, true, true},
                                   {true, true, false},   {true, true, true}};
+constexpr int kEmphasisBits = 7;
 constexpr int kStrikeoutBit = 8;
 
 Face FaceOf(FontFamily family) {
@@ -32,16 +33,20 @@ Face FaceOf(FontFamily family) {
   }
 }
 
+FontSpec CreateTheFont(FontFamily family, int styleBits, int height) {
+  const Emphasis& emphasis = kEmphases[styleBits & kEmphasisBits];
+  return {.face = FaceOf(family),
+          .height = height,
+          .bold = emphasis.bold,
+          .italic = emphasis.italic,
+          .underline = emphasis.underline,
+          .strikeout = (styleBits & kStrikeoutBit) != 0};
+}
+
 }  // namespace
 
 const Font& FontCache::GetStyleFont(FontFamily family, int styleBits, int height) {
-  const Emphasis& emphasis = kEmphases[styleBits & 7];
-  const FontSpec spec{.face = FaceOf(family),
-                      .height = static_cast<int>(std::lround(height * factor_)),
-                      .bold = emphasis.bold,
-                      .italic = emphasis.italic,
-                      .underline = emphasis.underline,
-                      .strikeout = (styleBits & kStrikeoutBit) != 0};
+  const FontSpec spec = CreateTheFont(family, styleBits, static_cast<int>(std::lround(height * factor_)));
   return fonts_.try_emplace(spec, spec).first->second;
 }
 

@@ -63,7 +63,7 @@ PaintResult FramePainter::RenderFrame(QPainter& painter, const PaintRequest& req
 }
 
 void FramePainter::AskQuery(const Query& query) {
-  if (instructions_.Ask(query)) memory_.answeredQueries.insert(QueryKey(query));
+  if (instructions_.Ask(query)) memory_.answeredQueries.insert(query);
 }
 
 void FramePainter::PrintText(QPainter& painter, const PaintRequest& request, int screenWidth) {

@@ -52,7 +52,7 @@ PaintResult FrameWalk::Run() {
   memory_.currentStyle = styles_.CurrentStyle();
   result_.frameEndPainted = step == Step::FrameEnd;
   result_.downArrowShown |= step == Step::WindowFull || layout_.HotSpotRunsOn();
-  result_.lineHeight = std::max(1, layout_.Look().font->Height() + layout_.Look().font->ExternalLeading());
+  result_.lineHeight = std::max(1, layout_.Look().LineHeight());
   result_.repaint = std::ranges::any_of(repainting_, [this](const std::string& variable) {
     return services_.responses.Get(variable) != valuesBefore_[variable];
   });
@@ -101,7 +101,7 @@ FrameWalk::Step FrameWalk::TakeStartTag(const TagRecord& tag) {
 
 void FrameWalk::StartElement(const TagRecord& tag) {
   const StyleStack::Push pushed = styles_.StartElement(tag.name);
-  if (pushed == StyleStack::Push::Done) LayoutText(styles_.LeadIn(tag));
+  if (pushed == StyleStack::Push::Done) DrawLeadIn(tag);
   if (pushed != StyleStack::Push::Full) return;
   services_.host.ShowCodedMessage("P0007", kStyleStackReport);
   services_.host.FatalError({scanner_.Text(), scanner_.ScanCursor()});
@@ -115,7 +115,7 @@ FrameWalk::Step FrameWalk::TakeEndTag(std::string_view name) {
     if (ShownBaseline() < 0) layout_.FinishLine();
     memory_.hotSpots.CloseHotSpot(ShownBaseline());
   }
-  styles_.EndElement(name);
+  styles_.EndElementStyles(name);
   return Step::GoOn;
 }
 
@@ -137,8 +137,7 @@ void FrameWalk::TakeInstruction(const TagRecord& instruction) {
     if (const std::optional<Assignment> assignment = instructions.ReadAssignment(instruction)) Assign(*assignment);
   } else if (name == "QUERY") {
     std::optional<Query> query = instructions.ReadQuery(instruction);
-    if (query && memory_.conditionFlag && !memory_.answeredQueries.contains(QueryKey(*query)))
-      result_.query = std::move(query);
+    if (query && memory_.conditionFlag && !memory_.answeredQueries.contains(*query)) result_.query = std::move(query);
   } else if (name == "IF") {
     memory_.conditionFlag = instructions.If(instruction);
   } else if (name == "ELSE") {

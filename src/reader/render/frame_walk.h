@@ -10,9 +10,6 @@
 
 namespace vorn::reader {
 
-// How PaintMemory::answeredQueries names a question.
-inline std::string QueryKey(const Query& query) { return query.result + '\n' + query.text; }
-
 class FrameWalk {
  public:
   struct Services {
@@ -36,6 +33,7 @@ class FrameWalk {
   Step TakeEndTag(std::string_view name);
   void TakeInstruction(const TagRecord& instruction);
   void StartElement(const TagRecord& tag);
+  void DrawLeadIn(const TagRecord& tag) { LayoutText(styles_.LeadIn(tag)); }
   void TakeGraphic(const TagRecord& tag);
   void Assign(const Assignment& assignment);
   Step SkipElement(std::string_view name, bool stopAtEndTag = false);

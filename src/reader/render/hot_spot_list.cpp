@@ -67,6 +67,14 @@ void HotSpotList::CloseHotSpot(int y) {
   if (record->caret.y < 0 && y < 0) records_.erase(record);
 }
 
+void HotSpotList::AddWordRectangle(size_t hotSpot, const Rect& word) {
+  HotSpotRecord& record = records_[hotSpot];
+  // A centred or right-aligned line is drawn to the left of where the pen stood, and the caret goes with it.
+  const bool onCaretLine = word.top <= record.caret.y && record.caret.y <= word.bottom;
+  if (record.wordRectangles.empty() && onCaretLine) record.caret.x = std::min(record.caret.x, word.left);
+  record.wordRectangles.push_back(word);
+}
+
 void HotSpotList::ImportPictureHotSpots(const std::vector<PictureHotSpot>& hotSpots, Point shift) {
   for (PictureHotSpot hotSpot : hotSpots) {
     if (records_.size() == kMostHotSpots) {

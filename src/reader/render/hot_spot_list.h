@@ -49,7 +49,7 @@ class HotSpotList {
   // A hot spot that lies wholly above the window is dropped. `y` is the baseline at its end.
   void CloseHotSpot(int y);
   std::optional<size_t> OpenIndex() const { return open_; }
-  void AddWordRectangle(size_t hotSpot, const Rect& word) { records_[hotSpot].wordRectangles.push_back(word); }
+  void AddWordRectangle(size_t hotSpot, const Rect& word);
   void ImportPictureHotSpots(const std::vector<PictureHotSpot>& hotSpots, Point shift);
 
  private:

@@ -22,13 +22,13 @@ void Instructions::RunInstruction(const TagRecord& instruction, MarkupScanner& s
   } else if (name == "EXECUTE") {
     if (const auto program = FirstValue(instruction, "PROGRAM", "H0008", "H0009")) host_.LaunchProgram(*program);
   } else if (name == "PLAY") {
-    FirstValue(instruction, "SOUND", "H0014", "H0013");  // It is checked, but no sound is played.
+    if (const auto sound = FirstValue(instruction, "SOUND", "H0014", "H0013")) SoundStub(*sound);
   } else if (name == "SET") {
     Set(instruction, scanner);
   } else if (name == "ASSIGN") {
     Assign(instruction);
   } else if (name == "QUERY") {
-    if (const std::optional<Query> query = ReadQuery(instruction)) Ask(*query);
+    AskAtOnce(instruction);
   } else if (name == "IF") {
     If(instruction);
   } else if (name == "EXIT") {
@@ -58,6 +58,14 @@ void Instructions::Assign(const TagRecord& instruction) {
   if (!assignment) return;
   responses_.Set(assignment->variable, assignment->value);
   if (assignment->repaint) client_.RepaintFrame();
+}
+
+// The frame may test the variable, so it is painted again.
+void Instructions::AskAtOnce(const TagRecord& instruction) {
+  const std::optional<Query> query = ReadQuery(instruction);
+  if (!query) return;
+  Ask(*query);
+  client_.RepaintFrame();
 }
 
 void Instructions::Set(const TagRecord& instruction, MarkupScanner& scanner) {

@@ -25,6 +25,7 @@ class ActionClient {
 struct Query {
   std::string text;
   std::string result;  // The variable that takes the answer.
+  auto operator<=>(const Query&) const = default;
 };
 
 struct Assignment {
@@ -32,6 +33,9 @@ struct Assignment {
   std::string value;
   bool repaint = false;
 };
+
+// Where a sound file would be played. The program has no sound.
+inline void SoundStub(std::string_view /*fileName*/) {}
 
 // A malformed instruction is reported and has no effect.
 class Instructions {
@@ -58,6 +62,7 @@ class Instructions {
  private:
   void Display(const TagRecord& instruction);
   void Assign(const TagRecord& instruction);
+  void AskAtOnce(const TagRecord& instruction);
   // The value of the first attribute, which must have that name.
   std::optional<std::string> FirstValue(const TagRecord& instruction, std::string_view name, std::string_view noneCode,
                                         std::string_view otherCode);

@@ -47,7 +47,7 @@ struct PaintMemory {
   int columnTopY = 0;
 
   // Of this showing of the frame.
-  std::set<std::string> answeredQueries;
+  std::set<Query> answeredQueries;
 };
 
 }  // namespace vorn::reader

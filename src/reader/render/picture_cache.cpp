@@ -13,18 +13,18 @@ std::string_view DataFailureCode(PictureKind kind) {
 
 }  // namespace
 
-QImage PictureCache::Load(std::string_view name) {
+QImage PictureCache::Load(std::string_view name, Use use) {
   const std::optional<FileInfo> file = host_.Files().Info(name);
   if (const auto known = entries_.find(name); known != entries_.end() && known->second.file == file) {
     known->second.used = true;
     return known->second.image;
   }
-  QImage image = Decode(name);
+  QImage image = Decode(name, use);
   if (file && !image.isNull()) entries_[std::string(name)] = {*file, image};
   return image;
 }
 
-QImage PictureCache::Decode(std::string_view name) {
+QImage PictureCache::Decode(std::string_view name, Use use) {
   const Result<std::string> bytes = host_.Files().Read(name);
   if (!bytes) {
     host_.ShowCodedMessage("F0004", name);
@@ -32,11 +32,13 @@ QImage PictureCache::Decode(std::string_view name) {
   }
   const RasterPicture picture = LoadRasterPicture(host_.Boxes(), *bytes);
   if (picture.dib) return BitmapFromDib(*picture.dib);
+  if (picture.failedStep == LoadStep::Kind && use == Use::Graphic) return {};
+  const int place = use == Use::Graphic ? kPictureReport : kButtonReport;
   switch (picture.failedStep) {
-    case LoadStep::Kind: break;
+    case LoadStep::Kind:
     case LoadStep::Header: host_.ShowCodedMessage("G0004", name); break;
-    case LoadStep::Palette: host_.ShowCodedMessage("G0003", kPictureReport); break;
-    case LoadStep::Data: host_.ShowCodedMessage(DataFailureCode(picture.kind), kPictureReport); break;
+    case LoadStep::Palette: host_.ShowCodedMessage("G0003", place); break;
+    case LoadStep::Data: host_.ShowCodedMessage(DataFailureCode(picture.kind), place); break;
   }
   return {};
 }

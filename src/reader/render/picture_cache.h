@@ -16,18 +16,23 @@ class PictureCache {
   explicit PictureCache(Host& host) : host_(host) {}
 
   // Null after a failure, which has been reported, and without a word for a file that is no raster picture.
-  QImage Load(std::string_view name);
+  QImage Load(std::string_view name) { return Load(name, Use::Graphic); }
+  // The same, but such a file is reported too.
+  QImage LoadButtonBitmap(std::string_view name) { return Load(name, Use::Button); }
   // Forgets the pictures that were not asked for since the last call.
   void DropUnused();
 
  private:
+  enum class Use { Graphic, Button };
+
   struct Entry {
     FileInfo file;
     QImage image;
     bool used = true;
   };
 
-  QImage Decode(std::string_view name);
+  QImage Load(std::string_view name, Use use);
+  QImage Decode(std::string_view name, Use use);
 
   Host& host_;
   std::map<std::string, Entry, std::less<>> entries_;

@@ -49,7 +49,7 @@ bool TextLayout::CheckPageBottom() {
 }
 
 void TextLayout::LayoutRun(std::string_view& text) {
-  const LineBreak found = FindLineBreak(*look_.font, text, AvailableWidth(), state_.penX == LineStart());
+  const LineBreak found = FindLineBreak(*look_.font, text, AvailableWidth(), AtLineStart());
   const std::string_view run = text.substr(0, found.length);
   if (!run.empty()) OutputTextRun(run, run);
   if (found.wrapped) NewLine();

@@ -47,6 +47,8 @@ struct TextLook {
   QColor color = Qt::black;
   QColor background = Qt::white;
   Alignment alignment = Alignment::Left;
+
+  int LineHeight() const { return font->Height() + font->ExternalLeading(); }
 };
 
 class TextLayout {
@@ -83,6 +85,7 @@ class TextLayout {
   void LayoutEntity(std::string_view& text, bool visible);
   void AdvanceToTab(const StyleRecord& style);
   int LineStart() const;
+  bool AtLineStart() const { return state_.penX == LineStart(); }
   int AvailableWidth() const;
   bool ContinuesWaitingLine() const;
   void OutputTextRun(std::string_view text, std::string_view source);

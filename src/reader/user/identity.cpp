@@ -1,16 +1,14 @@
 #include "reader/user/identity.h"
 
 #include "lib/text.h"
+#include "reader/document/installation_settings.h"
 
 namespace vorn::reader {
 
 Identity Identity::BeforeLogin(const Host& host) { return {.userProfileIni = host.InstallPath("etc/vorndef.ini")}; }
 
 Identity Identity::WithoutLogin(const Host& host, int userLevel) {
-  return {.loginName = "Default",
-          .userId = "DEFAULT",
-          .userLevel = userLevel,
-          .userProfileIni = host.InstallPath("etc/vorn.ini")};
+  return {.loginName = "Default", .userId = "DEFAULT", .userLevel = userLevel, .userProfileIni = SettingsPath(host)};
 }
 
 StartOptions ParseUserIdOption(std::string_view commandLine) {

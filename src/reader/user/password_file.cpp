@@ -1,6 +1,7 @@
 #include "reader/user/password_file.h"
 
 #include "lib/text.h"
+#include "reader/document/installation_settings.h"
 
 namespace vorn::reader {
 namespace {
@@ -60,8 +61,7 @@ std::string ScramblePassword(std::string_view password, std::string_view storedH
 }
 
 std::string PasswordAlphabet(const Host& host) {
-  const std::string set =
-      host.Files().OpenProfile(host.InstallPath("etc/vorn.ini")).Get("Configuration", "PasswordAlphabet");
+  const std::string set = Settings(host).Get("Configuration", "PasswordAlphabet");
   return set.size() == kAlphabetSize ? set : std::string(kUsualAlphabet);
 }
 

@@ -5,7 +5,6 @@
 namespace vorn::reader {
 namespace {
 
-constexpr std::string_view kAddressSection = "ZEL";
 constexpr std::string_view kAddressKey = "address";
 constexpr size_t kLongestRememberedAddress = 249;
 
@@ -38,14 +37,11 @@ std::optional<std::string_view> ProblemLog::DocumentTitle() const {
 std::optional<std::string_view> ProblemLog::FrameTitle() const { return GetFrameTitle(viewing_.CurrentFrame().tag); }
 
 std::string ProblemLog::RememberedAddress() const {
-  const Profile profile = host_.Files().OpenProfile(identity_.userProfileIni);
-  return ReplaceAll(profile.Get(kAddressSection, kAddressKey, "", kLongestRememberedAddress), "~", "\r\n");
+  return ReplaceAll(profile_.Get(kProgramSection, kAddressKey, "", kLongestRememberedAddress), "~", "\r\n");
 }
 
 void ProblemLog::RememberAddress(std::string_view address) const {
-  const Profile profile = host_.Files().OpenProfile(identity_.userProfileIni);
-  const Status stored = profile.Set(kAddressSection, kAddressKey, ReplaceAll(ReplaceAll(address, "\r", "~"), "\n", ""));
-  if (!stored) host_.ShowCodedMessage("F0020", identity_.userProfileIni, stored.Failure().message);
+  profile_.Set(kProgramSection, kAddressKey, ReplaceAll(ReplaceAll(address, "\r", "~"), "\n", ""));
 }
 
 std::string ProblemLog::Entry(const ProblemReport& report) const {

@@ -6,7 +6,7 @@
 
 #include "reader/document/history_ring.h"
 #include "reader/document/viewing.h"
-#include "reader/user/identity.h"
+#include "reader/user/user_profile.h"
 
 namespace vorn::reader {
 
@@ -24,7 +24,7 @@ class ProblemLog {
  public:
   // A document must be open.
   ProblemLog(Host& host, const Identity& identity, const Viewing& viewing, const HistoryRing& ring)
-      : host_(host), identity_(identity), viewing_(viewing), ring_(ring) {}
+      : host_(host), profile_(host, identity), viewing_(viewing), ring_(ring) {}
 
   std::optional<std::string_view> DocumentTitle() const;
   std::optional<std::string_view> FrameTitle() const;
@@ -41,7 +41,7 @@ class ProblemLog {
   void RememberAddress(std::string_view address) const;
 
   Host& host_;
-  const Identity& identity_;
+  UserProfile profile_;
   const Viewing& viewing_;
   const HistoryRing& ring_;
 };

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "reader/user/identity.h"
+#include "reader/user/user_profile.h"
 
 namespace vorn::reader {
 
@@ -14,24 +14,18 @@ constexpr std::string_view kNullResponse = "NULL";
 class Responses {
  public:
   // Follows the identity through the login.
-  Responses(Host& host, const Identity& identity) : host_(host), identity_(identity) {}
+  Responses(Host& host, const Identity& identity) : profile_(host, identity) {}
 
   std::string Get(std::string_view variable, size_t longest = std::string::npos) const {
-    return UserProfile().Get(kSection, variable, kNullResponse, longest);
+    return profile_.Get(kSection, variable, kNullResponse, longest);
   }
   // A failure is reported.
-  void Set(std::string_view variable, std::string_view value) const {
-    const Status stored = UserProfile().Set(kSection, variable, value);
-    if (!stored) host_.ShowCodedMessage("F0020", identity_.userProfileIni, stored.Failure().message);
-  }
+  void Set(std::string_view variable, std::string_view value) const { profile_.Set(kSection, variable, value); }
 
  private:
   static constexpr std::string_view kSection = "Responses";
 
-  Profile UserProfile() const { return host_.Files().OpenProfile(identity_.userProfileIni); }
-
-  Host& host_;
-  const Identity& identity_;
+  UserProfile profile_;
 };
 
 }  // namespace vorn::reader

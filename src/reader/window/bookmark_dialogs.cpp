@@ -118,7 +118,7 @@ class BookmarkProc : public Dialog {
       : Dialog(owner, "Book Mark"), boxes_(boxes), table_(table) {
     AddDefaultButton(Control::Set, "&Set", [this] { OpenBookmarkDescription(); })->setFocus();
     AddButton(Control::Remove, "&Remove", [this] { Remove(); })->setEnabled(table.Remaining() > 0);
-    AddButton(Control::Goto, "&Goto", [this] { Goto(); })->setEnabled(table.Remaining() > 0);
+    AddButton(Control::Goto, "&Goto", [this] { OpenSelectBookmark(); })->setEnabled(table.Remaining() > 0);
     AddCancelButton();
   }
 
@@ -132,7 +132,7 @@ class BookmarkProc : public Dialog {
     accept();
   }
 
-  void Goto() {
+  void OpenSelectBookmark() {
     BookmarkGoto selection(this, boxes_, table_, BookmarkGoto::Mode::GoTo);
     if (selection.Run()) destination_ = selection.Selected()->place;
     accept();

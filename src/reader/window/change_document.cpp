@@ -19,12 +19,11 @@ enum class Control {
   CurrentField = 1035,
 };
 
-constexpr std::string_view kSection = "ZEL";
 constexpr std::string_view kDefaultKey = "VORNDOC";
 constexpr std::string_view kPreviousKey = "previousdoc";
 
 std::string StoredReference(const ReaderState& state, std::string_view key) {
-  return state.UserProfile().Get(kSection, key, Format("!%ls\\help\\reader.kdx", state.host.ApplDir()));
+  return state.userProfile.Get(kProgramSection, key, Format("!%ls\\help\\reader.kdx", state.host.ApplDir()));
 }
 
 Outcome OpenReference(ReaderState& state, const std::string& reference, History history) {
@@ -59,7 +58,7 @@ Control ChangeDocProc(QWidget* owner, const ReaderState& state) {
     grid->addWidget(field, row, 1);
   };
 
-  const std::string previous = state.UserProfile().Get(kSection, kPreviousKey);
+  const std::string previous = state.userProfile.Get(kProgramSection, kPreviousKey);
   addRow(new Label("Current Document:"), Control::CurrentField,
          state.viewing.DocumentLoaded() ? "!" + state.viewing.DocumentPath() : previous);
   addRow(choice(Control::Default, "&Default Document:"), Control::DefaultField, StoredReference(state, kDefaultKey));
@@ -98,9 +97,7 @@ void SavePreviousDocument(ReaderState& state) {
   if (!state.viewing.DocumentLoaded()) return;
   const std::string label = state.viewing.CurrentFrame().GetFrameLabel();
   const std::string reference = Format("!%ls!%ls", state.viewing.DocumentPath(), label == kNotAvailable ? "#1" : label);
-  if (const Status stored = state.UserProfile().Set(kSection, kPreviousKey, reference); !stored) {
-    state.host.ShowCodedMessage("F0020", state.identity.userProfileIni, stored.Failure().message);
-  }
+  state.userProfile.Set(kProgramSection, kPreviousKey, reference);
 }
 
 }  // namespace vorn::reader

@@ -57,15 +57,16 @@ class ControlPanel::Button : public QAbstractButton {
 
   const ButtonRecord& Record() const { return record_; }
 
-  void Define(const ButtonRecord& record, bool labelsShown, PictureCache& bitmaps) {
+  void SetPanelButton(const ButtonRecord& record, bool labelsShown, PictureCache& bitmaps) {
     const bool knownToFail =
         bitmap_.isNull() && record.bitmapFile == record_.bitmapFile && record.shown == record_.shown;
     const bool showsLabel = labelsShown || !record.bitmapWanted;
     const bool changed = record != record_ || showsLabel != showsLabel_;
     record_ = record;
     showsLabel_ = showsLabel;
-    const QImage bitmap =
-        record.shown && !record.bitmapFile.empty() && !knownToFail ? bitmaps.Load(record.bitmapFile) : QImage();
+    const QImage bitmap = record.shown && !record.bitmapFile.empty() && !knownToFail
+                              ? bitmaps.LoadButtonBitmap(record.bitmapFile)
+                              : QImage();
     if (!changed && bitmap.cacheKey() == bitmap_.cacheKey()) return;
     bitmap_ = bitmap;
     setAccessibleName(ToQt(record.label).remove(u'&'));
@@ -108,9 +109,12 @@ void ControlPanel::Show(const ButtonSet& buttons, const PanelLayout& layout, boo
   setGeometry(ToQt(layout.panel));
   if (layout.panel.IsEmpty()) return;
   for (int slot = 0; slot < ButtonSet::kSlots; ++slot) {
-    buttons_[slot]->Define(buttons.slots[slot], labelsShown, bitmaps_);
     buttons_[slot]->setGeometry(ToQt(layout.buttons[slot]));
     buttons_[slot]->setVisible(!layout.buttons[slot].IsEmpty());
+  }
+  // Last, because a bitmap may open a box, under which the window can be laid out again.
+  for (int slot = 0; slot < ButtonSet::kSlots; ++slot) {
+    buttons_[slot]->SetPanelButton(buttons.slots[slot], labelsShown, bitmaps_);
   }
   bitmaps_.DropUnused();
 }

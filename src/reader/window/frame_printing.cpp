@@ -77,7 +77,7 @@ void FramePrinting::PrintPage(PrintJob& job, const QDateTime& started, int page)
                       started.time().hour(), started.time().minute(), page));
   job.DrawText(0, kTitleTop, "FRAME TITLE:");
   const std::string_view title = GetFrameTitle(state_.viewing.CurrentFrame().tag).value_or("");
-  job.DrawText(ToQt(Rect{kTitleLeft, kTitleTop, paper.width, kTitleBottom}), title == "#BLANK" ? "" : title);
+  job.DrawText(ToQt(Rect{kTitleLeft, kTitleTop, paper.width, kTitleBottom}), title == kBlankTitle ? "" : title);
 
   text_.RepaintNow();
   text_.SetCaret(std::nullopt);

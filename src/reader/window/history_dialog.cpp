@@ -56,7 +56,7 @@ void OpenHistoryDialog(QWidget* owner, Viewing& viewing, Navigator& navigator) {
   const Hourglass hourglass;
   viewing.SetSearchHits({});
   if (dialog.result() == BackDlg::GoBackTo) {
-    navigator.GoBack(dialog.Steps());
+    navigator.GoBackSteps(dialog.Steps());
   } else {
     GoToHistoryEntry(navigator, dialog.Steps());
   }

@@ -6,6 +6,7 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/qt_text.h"
+#include "reader/render/instructions.h"
 #include "reader/user/password_file.h"
 
 namespace vorn::reader {
@@ -49,7 +50,10 @@ class LoginDialog : public Dialog {
     if (name_->Text().empty()) return name_->Select();
     const Login login = CheckLogin(host_, name_->Text(), password_->Text());
     switch (login.verdict) {
-      case Login::Verdict::Accepted: user_ = login.identity; return accept();
+      case Login::Verdict::Accepted:
+        SoundStub("chimes.wav");
+        user_ = login.identity;
+        return accept();
       case Login::Verdict::NoPasswordFile:
         return host_.Boxes().Tell(PasswordFilePath(host_), "cannot open password file");
       case Login::Verdict::NoSuchUser:

@@ -6,6 +6,7 @@
 #include "lib/ui/qt_geometry.h"
 #include "platform/dos/code_page.h"
 #include "platform/gui/pointer.h"
+#include "reader/document/installation_settings.h"
 #include "reader/window/key_tables.h"
 #include "reader/window/query_dialog.h"
 
@@ -19,7 +20,7 @@ MainWindow::MainWindow(Host& host, const AuthoringFactory& makeAuthoring)
       client_(new QWidget(this)),
       text_(new TextWindow(state_, instructions_,
                            {.run = [this](Command command) { RunCommand(command); },
-                            .activate = [this](size_t hotSpot) { ActivateHotSpot(hotSpot); },
+                            .activate = std::bind_front(&MainWindow::ActivateHotSpot, this),
                             .painted = [this] { kiosk_.Restart(); },
                             .markerPlaced = [this] { UpdateMenus(); }})),
       textFrame_(new CaptionedWindow(client_, text_, CaptionedWindow::Frame::Fixed)),
@@ -27,7 +28,7 @@ MainWindow::MainWindow(Host& host, const AuthoringFactory& makeAuthoring)
       printing_(state_, *client_, *text_),
       kiosk_(state_, [this] { return MayBeDriven(); }) {
   SetCaption("VORN Authoring Environment");
-  ReadFrameStyle(state_.Settings(), "Configuration");
+  ReadFrameStyle(Settings(host), "Configuration");
   setCentralWidget(client_);
   client_->installEventFilter(this);
   host.SetHooks(this);
@@ -115,9 +116,8 @@ void MainWindow::PressButton(const ButtonRecord& button) {
 }
 
 // Before the login, a first hot spot that lies on a picture leads to the login, whatever its own action.
-void MainWindow::ActivateHotSpot(size_t index) {
-  const HotSpotRecord record = text_->HotSpots().Records()[index];
-  if (!state_.navigationEnabled && index == 0 && record.picture) return LoginMessage();
+void MainWindow::ActivateHotSpot(const HotSpotRecord& record, bool first) {
+  if (!state_.navigationEnabled && first && record.picture) return LoginMessage();
   const Hourglass hourglass;
   hotSpotActions_.ActivateHotSpot(record);
 }
@@ -133,7 +133,7 @@ void MainWindow::DocumentUnreachable(const std::string& path) {
   if (!state_.viewing.DocumentLoaded()) PostCommand(Command::Open);
 }
 
-std::string MainWindow::AskQuery(std::string_view prompt) { return RunQueryDialog(this, prompt); }
+std::string MainWindow::AskQuery(std::string_view prompt) { return QueryDlgProc(this, prompt); }
 
 void MainWindow::ShowPicture(std::string_view name) {
   state_.host.LaunchProgram(Format("%ls %ls", authoring_ ? "platemaker" : "plateshow", name));

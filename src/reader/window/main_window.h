@@ -63,13 +63,14 @@ class MainWindow : public ProgramWindow, private HostHooks, private DocumentClie
 
   void LoginMessage();
   void BeginSession(Identity identity);
+  void OpenDefaultDocumentMessage();
   bool SettleConfiguration();
 
   Needs Conditions() const;
   bool InRevisableMode() const { return authoring_ && authoring_->RevisableMode(); }
   void UpdateMenus() { menu_.Update(state_, Conditions()); }
   void PressButton(const ButtonRecord& button);
-  void ActivateHotSpot(size_t index);
+  void ActivateHotSpot(const HotSpotRecord& record, bool first);
 
   void ZelWndProc(Command command);
   bool RunMovementCommand(Command command);

@@ -105,6 +105,8 @@ bool MainWindow::RunViewCommand(Command command) {
 
 void MainWindow::OpenCommand() {
   if (ChangeDocument(this, state_)) userTools_.OfferSavedHistory();
+  state_.viewing.SetSearchHits({});
+  LayoutWindows();
 }
 
 // The style-sheet editor leaves the sheet that is being tried out under this name.

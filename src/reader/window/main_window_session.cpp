@@ -34,6 +34,10 @@ void MainWindow::BeginSession(Identity identity) {
   state_.options.expertLevel = state_.identity.expertLevel;
   userTools_.LoadUserFiles();
   state_.navigationEnabled = true;
+  OpenDefaultDocumentMessage();
+}
+
+void MainWindow::OpenDefaultDocumentMessage() {
   // A relative start reference means the directory in which the program was started, not the notice's.
   std::ignore = state_.host.Files().EnterDirectory(startDirectory_);
   if (OpenStartDocument(state_, startReference_) != Outcome::Done) LayoutWindows();

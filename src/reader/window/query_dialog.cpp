@@ -20,7 +20,7 @@ class QueryDialog : public Dialog {
 
 }  // namespace
 
-std::string RunQueryDialog(QWidget* owner, std::string_view prompt) {
+std::string QueryDlgProc(QWidget* owner, std::string_view prompt) {
   QueryDialog dialog(owner, "Enter Response");
   dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* question = Identify(Control::Prompt, new Label(prompt));

@@ -9,6 +9,6 @@
 namespace vorn::reader {
 
 // It cannot be cancelled, but the answer may be empty.
-std::string RunQueryDialog(QWidget* owner, std::string_view prompt);
+std::string QueryDlgProc(QWidget* owner, std::string_view prompt);
 
 }  // namespace vorn::reader

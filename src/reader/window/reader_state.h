@@ -24,13 +24,11 @@ struct ReaderState {
   ReaderState(Host& programHost, DocumentClient& client) : host(programHost), viewing(host, client) {}
   ReaderState(const ReaderState&) = delete;
 
-  Profile Settings() const { return host.Files().OpenProfile(host.InstallPath("etc/vorn.ini")); }
-  Profile UserProfile() const { return host.Files().OpenProfile(identity.userProfileIni); }
-
   Host& host;
   Viewing viewing;
   Navigator navigator{host, viewing};
   Identity identity = Identity::BeforeLogin(host);
+  UserProfile userProfile{host, identity};
   Responses responses{host, identity};
   FontCache fonts;
   Searcher searcher{host, viewing, navigator};

@@ -66,9 +66,7 @@ void TextWindow::Rendered() {
   ShowCaret();
   ChooseCursor();
   if (painted_.repaint) RequestRepaint();
-  if (painted_.query)
-    QMetaObject::invokeMethod(
-        this, [this] { AskWaitingQuery(); }, Qt::QueuedConnection);
+  if (painted_.query) QTimer::singleShot(0, this, [this] { AskWaitingQuery(); });
   client_.painted();
 }
 
@@ -98,8 +96,13 @@ void TextWindow::NextHotSpotCaret() {
 
 void TextWindow::ActivateCaretHotSpot() {
   const HotSpotList& hotSpots = HotSpots();
-  if (!hotSpots.Records().empty())
-    client_.activate(hotSpots.HitTestHotSpots(PointerPosition()).value_or(hotSpots.HotSpotCaret()));
+  if (hotSpots.Records().empty()) return;
+  ActivateHotSpot(hotSpots.HitTestHotSpots(PointerPosition()).value_or(hotSpots.HotSpotCaret()));
+}
+
+// The index holds only until the next paint, which may be waiting already, so the record is copied at once.
+void TextWindow::ActivateHotSpot(size_t index) {
+  client_.activate(HotSpotRecord(painter_.HotSpots().Records()[index]), index == 0);
 }
 
 void TextWindow::ShowCaret() {
@@ -167,7 +170,7 @@ void TextWindow::mousePressEvent(QMouseEvent* event) {
   } else if (InScrollStrip(point)) {
     if (const std::optional<Command> command = StripCommand(point)) client_.run(*command);
   } else if (const std::optional<size_t> hit = HotSpots().HitTestHotSpots(point)) {
-    client_.activate(*hit);
+    ActivateHotSpot(*hit);
   }
 }
 

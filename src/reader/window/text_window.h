@@ -16,7 +16,7 @@ class TextWindow : public Canvas {
  public:
   struct Client {
     std::function<void(Command)> run;
-    std::function<void(size_t hotSpot)> activate;
+    std::function<void(const HotSpotRecord&, bool first)> activate;
     std::function<void()> painted;
     std::function<void()> markerPlaced;
   };
@@ -49,6 +49,7 @@ class TextWindow : public Canvas {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   void AskWaitingQuery();
+  void ActivateHotSpot(size_t index);
   void ShowCaret();
   void ChooseCursor();
   void PlaceMarkerAt(Point point);

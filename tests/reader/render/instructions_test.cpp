@@ -34,7 +34,7 @@ TEST_F(InstructionsTest, ActionsRunInOrderAndMalformedOnesArePassedOver) {
       "<?DISPLAY TEXT=label><?EXIT><B><?EXIT></ACTION>");
   EXPECT_THAT(boxes.Take(), ElementsAre("from the file", "H0006", "H0012", "H0005"));
   EXPECT_THAT(starts.commandLines, ElementsAre("tool 1"));
-  EXPECT_THAT(requests, ElementsAre("repaint", "a.pic", "exit"));
+  EXPECT_THAT(requests, ElementsAre("repaint", "repaint", "a.pic", "exit")) << "the answer repaints too";
   EXPECT_THAT(followedReferences, ElementsAre("label"));
   EXPECT_EQ(responses.Get("v") + responses.Get("r"), "w42");
 }

@@ -72,6 +72,7 @@ TEST_F(Layout, TheRunsOfACentredLineAreCentredTogetherAndHitWhereTheyStand) {
   Show("<C><HOTSPOT>ab</HOTSPOT>&#45;<HOTSPOT>cd</HOTSPOT></C>");
   EXPECT_NEAR(Start(0).x, 150 - Courier().Width("ab-cd") / 2, 1);
   EXPECT_EQ(painter.HotSpots().HitTestHotSpots({150 + Courier().Width("c"), kMargin + LineHeight()}), 1U);
+  EXPECT_EQ(HotSpots().at(1).caret.x, Start(1).x);
 }
 
 TEST_F(Layout, ScrollingDropsHotSpotsAboveAndReachesBeyondSixteenBits) {

@@ -107,6 +107,24 @@ TEST_F(MainWindowTest, HotSpotsAnswerToTheMouseAndTheKeys) {
   EXPECT_THAT(starts.commandLines, ElementsAre("plateshow a.pic")) << "actions stop with their document";
 }
 
+TEST_F(MainWindowTest, AKeyActsOnTheHotSpotThatItFoundEvenWhenTheFrameWantsAnotherPaint) {
+  Write("once.kdx",
+        "<FILE><FRAME><?IF TEST='$seen eq NULL'><HOTSPOT>there</HOTSPOT><?ELSE><HOTSPOT>#1</HOTSPOT><?ENDIF>"
+        "<?ASSIGN VARIABLE=seen VALUE=1 REPAINT=TRUE></FRAME><FRAME LABEL=there></FRAME></FILE>");
+  Start();
+  window->State().navigator.GoToReference("!once.kdx", History::Push);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Label(), "there");
+}
+
+TEST_F(MainWindowTest, AButtonsBadBitmapIsReportedOnce) {
+  Write("bad.kdx",
+        "<FILE><BUTTON POS=1 BITFILE=none.bmp><BUTTON POS=2 BITFILE=bad.kdx><FRAME></FRAME><FRAME></FRAME></FILE>");
+  Start("-userid3 !bad.kdx");
+  Press(Qt::Key_Right);
+  EXPECT_THAT(boxes.Take(), ElementsAre("F0004", "G0004"));
+}
+
 TEST_F(MainWindowTest, ScrollingStopsAtBothEndsAndThePlaceMarkerRemembersIt) {
   Start("-userid3 !doc.kdx!long");
   const QPoint lineDown(window->Text().width() - 2, window->Text().height() - 20);
@@ -132,14 +150,14 @@ TEST_F(MainWindowTest, ExitSavesThePlaceForPreviousDocument) {
   Start("-userid3 !doc.kdx!three");
   boxes.answers = {Answer::Cancel};
   Press(Qt::Key_Escape);
-  EXPECT_FALSE(window->State().UserProfile().Find("ZEL", "previousdoc"));
+  EXPECT_EQ(window->State().userProfile.Get("ZEL", "previousdoc"), "");
   ExitProgram();
-  EXPECT_EQ(window->State().UserProfile().Get("ZEL", "previousdoc"), "!c:/doc.kdx!three");
+  EXPECT_EQ(window->State().userProfile.Get("ZEL", "previousdoc"), "!c:/doc.kdx!three");
 }
 
 TEST_F(MainWindowTest, OpenOffersThePreviousDocument) {
   Start();
-  ASSERT_TRUE(window->State().UserProfile().Set("ZEL", "PREVIOUSDOC", "!c:/other.kdx!#1"));
+  window->State().userProfile.Set("ZEL", "PREVIOUSDOC", "!c:/other.kdx!#1");
   boxes.answers = {Answer::No};
   test::WhenDialogOpens([](QWidget& dialog) { test::Press(dialog, 1028); });
   window->RunCommand(Command::Open);
