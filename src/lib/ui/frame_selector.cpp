@@ -1,5 +1,6 @@
 #include "lib/ui/frame_selector.h"
 
+#include "lib/guest_host.h"
 #include "lib/markup/frame_index.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/dialog.h"
@@ -45,7 +46,9 @@ std::optional<SelectedFrame> SelectFrameLabel(QWidget* owner, Host& host, std::s
   if (!info) return fail("Could not open kdx file");
   const Result<std::string> text = host.Files().Read(documentPath);
   if (!text) return fail("Could not read the kdx file");
-  const std::optional<FramesArray> frames = LoadFrameIndex(host, *text, documentPath, info->modified);
+  const std::optional<FramesArray> frames = GuestHost(host, host.Files()).Try([&](Host& guest) {
+    return LoadFrameIndex(guest, *text, documentPath, info->modified);
+  });
   if (!frames || frames->Count() == 0) return fail("Could not generate frame index file");
   return SelectFrame(owner, *frames);
 }

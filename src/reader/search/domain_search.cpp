@@ -2,25 +2,22 @@
 
 #include <tuple>
 
+#include "lib/guest_host.h"
 #include "lib/paths.h"
 #include "reader/search/domain_list.h"
 
 namespace vorn::reader {
 
-DomainSearch::DomainSearch(const Host& host, SearchSettings settings, std::vector<std::string> lines)
-    : files_(host.Files()),
-      host_(files_, host.Boxes(), *this, host.ApplDir()),
-      settings_(std::move(settings)),
-      lines_(std::move(lines)) {
-  host_.SetHooks(this);
-}
+DomainSearch::DomainSearch(Host& host, SearchSettings settings, std::vector<std::string> lines)
+    : host_(host), files_(host.Files()), settings_(std::move(settings)), lines_(std::move(lines)) {}
 
 std::vector<SearchHit> DomainSearch::SearchNextDocument(const std::function<void(std::string_view)>& begins,
                                                         const SearchProgress& progress) {
   std::string line = lines_.at(next_++);
   if (line.starts_with('$')) ExpandDomainVariable(host_, line);
   if (begins) begins(line);
-  const std::shared_ptr<const Document> document = Read(line);
+  const std::shared_ptr<const Document> document =
+      GuestHost(host_, files_).Try([&](Host& guest) { return ReadDocument(guest, line).document; });
   if (!document) {
     host_.Boxes().Tell(Format("File <%s> not searched.", NormalizePath(line)), "Search Notice", Icon::Exclamation);
     return {};
@@ -28,14 +25,6 @@ std::vector<SearchHit> DomainSearch::SearchNextDocument(const std::function<void
   // A relative line starts from the directory of the document before it.
   std::ignore = files_.EnterDirectory(FolderOf(document->path));
   return SearchDocumentFrames(*document, settings_, progress);
-}
-
-std::shared_ptr<const Document> DomainSearch::Read(std::string_view path) {
-  try {
-    return ReadDocument(host_, path).document;
-  } catch (const Unreadable&) {
-    return nullptr;
-  }
 }
 
 }  // namespace vorn::reader

@@ -8,11 +8,10 @@
 
 namespace vorn::reader {
 
-// It reads through a host of its own. So the reader's current directory stays where it is, and markup that would end
-// the program only ends the reading of that document.
-class DomainSearch : private HostHooks, private ProgramStarter {
+// The reader's current directory stays where it is.
+class DomainSearch {
  public:
-  DomainSearch(const Host& host, SearchSettings settings, std::vector<std::string> lines);
+  DomainSearch(Host& host, SearchSettings settings, std::vector<std::string> lines);
 
   bool AtEnd() const { return next_ == lines_.size(); }
   // `begins` hears the document's name before it is read. One that cannot be searched is reported and has no hits.
@@ -20,16 +19,8 @@ class DomainSearch : private HostHooks, private ProgramStarter {
                                             const SearchProgress& progress);
 
  private:
-  struct Unreadable {};
-
-  std::shared_ptr<const Document> Read(std::string_view path);
-
-  void FatalError(const ErrorPlace& /*place*/) override { throw Unreadable{}; }
-  Outcome GoToReference(std::string_view /*reference*/, History /*history*/) override { return Outcome::Failed; }
-  StartResult Start(std::string_view /*commandLine*/) override { return StartResult::FileNotFound; }
-
-  FileSystem files_;
-  Host host_;
+  Host& host_;
+  FileSystem files_;  // A copy, with current directories of its own.
   SearchSettings settings_;
   std::vector<std::string> lines_;
   size_t next_ = 0;

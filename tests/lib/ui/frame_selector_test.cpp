@@ -27,6 +27,11 @@ TEST(FrameSelector, ListsLabelledFramesAndChoosesOnlyOnOk) {
   EXPECT_FALSE(SelectFrameLabel(nullptr, test.host, "doc.kdx"));
   EXPECT_FALSE(SelectFrameLabel(nullptr, test.host, "missing.kdx"));
   EXPECT_THAT(test.boxes.Take(), testing::ElementsAre("Could not open kdx file"));
+
+  // The caller may hold unsaved work, so this must not end the program.
+  test.Write("malformed.kdx", "<FILE><FRAME LABEL=a><P ALIGN></FRAME></FILE>");
+  EXPECT_FALSE(SelectFrameLabel(nullptr, test.host, "malformed.kdx"));
+  EXPECT_THAT(test.boxes.Take(), testing::ElementsAre("W0006", "Could not generate frame index file"));
 }
 
 }  // namespace
