@@ -68,8 +68,8 @@ bool Authoring::RunDocumentCommand(Command command) {
       RunParserBox(nullptr, dialogs_);
       window_.show();
       break;
-    case Command::RevisableMode: EnterRevisableMode(); break;
-    case Command::ComposedMode: LeaveRevisableMode(); break;
+    case Command::RevisableMode:
+    case Command::ComposedMode: SwitchRevisableMode(command); break;
     default: return false;
   }
   return true;
@@ -97,8 +97,12 @@ bool Authoring::RunEditCommand(Command command) {
   using enum EditNeeds;
   const int frameNumber = state_.viewing.CurrentFrame().number;
   switch (command) {
-    case Command::EditCopy: Edit(Selection, CopySelection); break;
-    case Command::EditCut: Edit(Selection, CutSelection); break;
+    case Command::EditCopy:
+    case Command::EditCut: {
+      const SelectionUse use = {.remove = command == Command::EditCut, .toClipboard = true};
+      Edit(Selection, [=](EditBuffer& buffer) { CopyOrCutSelection(buffer, use); });
+      break;
+    }
     case Command::EditPaste:
       Edit(InsertionPoint, [this](EditBuffer& buffer) { PasteClipboardAtCaret(host_.Boxes(), buffer); });
       break;
@@ -169,6 +173,10 @@ void Authoring::PasteFromFile(EditBuffer& buffer) {
 std::optional<ChosenFile> Authoring::ChooseFile(FileRequest request) {
   request.documentPath = state_.viewing.DocumentPath();
   return state_.fileDialog.OpenFileBox(&window_, request);
+}
+
+void Authoring::SwitchRevisableMode(Command command) {
+  command == Command::RevisableMode ? EnterRevisableMode() : LeaveRevisableMode();
 }
 
 void Authoring::EnterRevisableMode() {

@@ -40,6 +40,7 @@ class Authoring : public reader::AuthoringTools {
   void PasteFromFile(EditBuffer& buffer);
   std::optional<ChosenFile> ChooseFile(FileRequest request);
 
+  void SwitchRevisableMode(reader::Command command);
   void EnterRevisableMode();
   void LeaveRevisableMode();
 

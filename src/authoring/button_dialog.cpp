@@ -8,7 +8,6 @@
 #include "authoring/button_tags.h"
 #include "authoring/notes.h"
 #include "lib/ui/frame_selector.h"
-#include "platform/gui/pointer.h"
 
 namespace vorn::authoring {
 namespace {
@@ -185,7 +184,6 @@ class ButtonDialog : public Dialog {
   bool Write() {
     const Result<TextEdit> edit = ProposeEdit();
     if (!edit) Refuse(edit.Failure());
-    const Hourglass hourglass;
     if (!edit || !context_.rewrite.Splice(edit->from, edit->to, edit->text)) return false;
     // The setting is written as it was read, so nothing is lost where the installation cannot be written to.
     const Profile settings = context_.host.Files().OpenProfile(context_.host.InstallPath("etc/vorn.ini"));

@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include "authoring/notes.h"
-#include "platform/gui/pointer.h"
 
 namespace vorn::authoring {
 
@@ -30,7 +29,6 @@ bool DialogContext::RewriteTag(TagLevel level, const Result<std::string>& attrib
     ShowWarning(host.Boxes(), attributes.Failure().message);
     return false;
   }
-  const Hourglass hourglass;
   return rewrite.RewriteTagAttributes(level, *attributes);
 }
 

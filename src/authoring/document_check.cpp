@@ -1,20 +1,13 @@
 #include "authoring/document_check.h"
 
-#include "authoring/set_instruction.h"
+#include <algorithm>
+#include <vector>
+
 #include "lib/coded_messages.h"
-#include "lib/markup/frames_array.h"
-#include "reader/render/style_stack.h"
+#include "reader/render/frame_check.h"
 
 namespace vorn::authoring {
 namespace {
-
-// Shows the author the text in front of the place.
-Error FaultAt(std::string_view text, size_t position, std::string_view message) {
-  constexpr size_t kExcerptLength = 60;
-  const size_t end = std::min(position + 1, text.size());
-  const size_t length = std::min(end, kExcerptLength);
-  return {Format("%ls\n\nThe fault is at the end of:\n...%ls", message, text.substr(end - length, length))};
-}
 
 std::string MessageOf(const Host& host, const MarkupError& error) {
   if (!error.argument) return error.what();
@@ -22,78 +15,102 @@ std::string MessageOf(const Host& host, const MarkupError& error) {
   return CodedMessageText(host.Files(), host.ApplDir(), error.what(), arguments);
 }
 
+// Shows the author the text in front of the fault.
+Error Describe(const Host& host, std::string_view text, const MarkupError& fault) {
+  constexpr size_t kExcerptLength = 60;
+  const size_t end = std::min(fault.position + 1, text.size());
+  const size_t length = std::min(end, kExcerptLength);
+  return {
+      Format("%ls\n\nThe fault is at the end of:\n...%ls", MessageOf(host, fault), text.substr(end - length, length))};
+}
+
 std::optional<StyleSheet> ReadSheet(const Host& host, std::string_view path) {
   return StyleSheet::Parse(host.Files().Read(path).ValueOr(""));
 }
 
 // The default sheet stands in for a missing one, but not for a file of another kind.
-Result<StyleSheet> ReadFileSheet(const Host& host, const TagRecord& fileTag) {
-  std::string path(fileTag.GetAttributeValue("STYLE").value_or(""));
-  if (!host.Files().Exists(path)) path = host.InstallPath("styles/DEFAULT.STY");
-  std::optional<StyleSheet> sheet = ReadSheet(host, path);
-  if (!sheet) return Error{Format("The style sheet %ls cannot be loaded.", path)};
-  return *std::move(sheet);
+std::string FileSheetPath(const Host& host, const TagRecord& fileTag) {
+  const std::string_view named = fileTag.GetAttributeValue("STYLE").value_or("");
+  return host.Files().Exists(named) ? std::string(named) : host.InstallPath("styles/DEFAULT.STY");
 }
 
-// Follows the open elements as the painter does. Those under a condition may never open, so they do not count.
-Status CheckFrame(std::string_view text, size_t start, const StyleSheet& sheet) {
-  const StyleRecord outside;
-  reader::StyleStack styles(sheet, outside);
-  MarkupScanner scanner(text);
-  bool conditional = false;
-  for (auto item = scanner.FindNextMarkup(start); item; item = scanner.FindNextMarkup(scanner.ScanCursor())) {
-    if (scanner.LastMarkupKind() == MarkupKind::Declaration) {
-      scanner.SkipDeclaration(*item);
-    } else if (scanner.LastMarkupKind() == MarkupKind::Instruction) {
-      const TagRecord& instruction = scanner.ParseInstruction(*item);
-      ApplySet(instruction, scanner);
-      conditional = instruction.name == "IF" || (conditional && instruction.name != "ENDIF");
-    } else if (scanner.LastMarkupKind() == MarkupKind::EndTag) {
-      const std::string_view name = scanner.ParseEndTag(*item).value_or("");
-      if (name == "FRAME") break;
-      styles.PopStylesTo(name);
-    } else if (const std::string& name = scanner.ParseStartTag(*item).name; !conditional) {
-      if (styles.CurrentStyle().name == name && styles.CurrentStyle().Has(StyleAutoClose)) styles.PopStyle();
-      if (styles.PushStyleByName(name) != reader::StyleStack::Push::Full) continue;
-      return FaultAt(text, scanner.ScanCursor() - 1,
-                     Format("More than %d styled elements are open at once.\nLook for missing end tags.",
-                            reader::StyleStack::kDeepest));
+// Throws MarkupError.
+class ChangeCheck {
+ public:
+  ChangeCheck(const Host& host, const reader::Document& document, std::string_view changed, size_t from, size_t to)
+      : host_(host),
+        document_(document),
+        text_(changed),
+        from_(from),
+        oldTo_(to),
+        to_(changed.size() - (document.text.size() - to)) {}
+
+  Result<int> Run() {
+    if (text_.substr(from_, to_ - from_).find('\0') != std::string_view::npos) {
+      return Error{"The text holds a NUL byte, which would hide all that follows it."};
     }
+    while (scanner_.FindStartTag(scanner_.ScanCursor(), "FRAME")) starts_.push_back(scanner_.TagStart());
+    if (starts_.empty()) return Error{"The document would have no frame left."};
+    if (starts_.size() > kMostFrames) return Error{Format("The document would have more than %d frames.", kMostFrames)};
+    if (SwallowsFrame()) return Error{"A comment or a tag is left open, and would swallow the next frame."};
+
+    const TagRecord* fileTag = scanner_.FindStartTag(0, "FILE");
+    if (!fileTag) return Error{"The document would have no FILE tag."};
+    if (const Status frames = CheckFrames(FileSheetPath(host_, *fileTag)); !frames) return frames.Failure();
+    return static_cast<int>(starts_.size());
   }
-  return {};
-}
 
-Result<std::vector<size_t>> CheckMarkup(const Host& host, std::string_view text, size_t from, size_t to) {
-  MarkupScanner scanner(text);
-  std::vector<size_t> starts;
-  while (scanner.FindStartTag(scanner.ScanCursor(), "FRAME")) starts.push_back(scanner.TagStart());
-  if (starts.empty()) return Error{"The document would have no frame left."};
-  if (starts.size() > kMostFrames) return Error{Format("The document would have more than %d frames.", kMostFrames)};
-
-  const TagRecord* fileTag = scanner.FindStartTag(0, "FILE");
-  if (!fileTag) return Error{"The document would have no FILE tag."};
-  const Result<StyleSheet> fileSheet = ReadFileSheet(host, *fileTag);
-  if (!fileSheet) return fileSheet.Failure();
-
-  for (size_t i = 0; i < starts.size() && starts[i] < to; ++i) {
-    if (i + 1 < starts.size() && starts[i + 1] <= from) continue;
-    const std::optional<std::string_view> own = scanner.ParseStartTag(starts[i]).GetAttributeValue("STYLE");
-    const std::optional<StyleSheet> ownSheet = own ? ReadSheet(host, *own) : std::nullopt;
-    if (Status frame = CheckFrame(text, starts[i], ownSheet ? *ownSheet : *fileSheet); !frame) return frame.Failure();
+ private:
+  bool SwallowsFrame() const {
+    return std::ranges::count_if(starts_, [this](size_t start) { return start >= to_; }) <
+           std::ranges::count_if(
+               document_.frames.Records(), [this](auto& frame) { return frame.offset >= oldTo_; });
   }
-  return starts;
-}
+
+  // Another sheet affects every frame: in it, elements may no longer close themselves.
+  Status CheckFrames(const std::string& sheetPath) {
+    const std::optional<StyleSheet> fileSheet = ReadSheet(host_, sheetPath);
+    if (!fileSheet) return Error{Format("The style sheet %ls cannot be loaded.", sheetPath)};
+    const bool newSheet = host_.Files().Info(sheetPath) != host_.Files().Info(FileSheetPath(host_, document_.fileTag));
+
+    for (size_t i = 0; i < starts_.size(); ++i) {
+      const size_t end = i + 1 < starts_.size() ? starts_[i + 1] : text_.size();
+      if (!newSheet && (starts_[i] >= to_ || end <= from_)) continue;
+      // A frame without an end tag is painted on into the next. Only the last one changed is followed so far, or a
+      // document of such frames would take quadratic time.
+      const bool lastChanged = starts_[i] < to_ && end >= to_;
+      if (Status frame = CheckFrame(lastChanged ? text_ : text_.substr(0, end), starts_[i], *fileSheet); !frame) {
+        return frame;
+      }
+    }
+    return {};
+  }
+
+  Status CheckFrame(std::string_view text, size_t start, const StyleSheet& fileSheet) {
+    const std::optional<std::string_view> own = scanner_.ParseStartTag(start).GetAttributeValue("STYLE");
+    const std::optional<StyleSheet> ownSheet = own ? ReadSheet(host_, *own) : std::nullopt;
+    const std::optional<MarkupError> fault = reader::FindFrameFault(text, start, ownSheet ? *ownSheet : fileSheet);
+    return fault ? Describe(host_, text, *fault) : Status();
+  }
+
+  const Host& host_;
+  const reader::Document& document_;
+  std::string_view text_;
+  size_t from_;
+  size_t oldTo_;  // Behind the change in the document's text.
+  size_t to_;     // Behind it in the changed text.
+  MarkupScanner scanner_{text_};
+  std::vector<size_t> starts_;  // Of the frames.
+};
 
 }  // namespace
 
-Result<std::vector<size_t>> CheckDocument(const Host& host, std::string_view text, size_t from, size_t to) {
-  if (text.substr(0, to).find('\0', from) != std::string_view::npos) {
-    return Error{"The text holds a NUL byte, which would hide all that follows it."};
-  }
+Result<int> CheckChange(const Host& host, const reader::Document& document, std::string_view changed, size_t from,
+                        size_t to) {
   try {
-    return CheckMarkup(host, text, from, to);
+    return ChangeCheck(host, document, changed, from, to).Run();
   } catch (const MarkupError& error) {
-    return FaultAt(text, error.position, MessageOf(host, error));
+    return Describe(host, changed, error);
   }
 }
 

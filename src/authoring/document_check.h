@@ -2,14 +2,15 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
-#include "lib/host.h"
+#include "reader/document/document.h"
 
 namespace vorn::authoring {
 
-// Where its frames start; or, in words for the author, what would keep the text from loading, or end the program when a
-// frame with some of the bytes [from, to) is shown. Relative names resolve in the current directory.
-Result<std::vector<size_t>> CheckDocument(const Host& host, std::string_view text, size_t from, size_t to);
+// `changed` differs from the document's text in what took the place of the bytes [from, to). Gives its number of frames
+// or, in words for the author, what would keep it from loading or end the program when a frame that the change affects
+// is shown. Relative names resolve in the current directory.
+Result<int> CheckChange(const Host& host, const reader::Document& document, std::string_view changed, size_t from,
+                        size_t to);
 
 }  // namespace vorn::authoring

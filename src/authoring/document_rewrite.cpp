@@ -23,20 +23,6 @@ void DeleteFrameIndexFile(const FileSystem& files, std::string_view documentPath
   if (!EqualNoCase(index, documentPath)) std::ignore = files.Remove(index);
 }
 
-// The number of frames in the changed text, which differs from the document in what took the place of [from, to).
-Result<int> CheckChange(const Host& host, const reader::Document& document, std::string_view changed, size_t from,
-                        size_t to) {
-  const size_t changedTo = changed.size() - (document.text.size() - to);
-  const Result<std::vector<size_t>> starts = CheckDocument(host, changed, from, changedTo);
-  if (!starts) return starts.Failure();
-  const auto followed =
-      std::ranges::count_if(document.frames.Records(), [&](const auto& frame) { return frame.offset >= to; });
-  if (std::ranges::count_if(*starts, [&](size_t start) { return start >= changedTo; }) < followed) {
-    return Error{"A comment or a tag is left open, and would swallow the next frame."};
-  }
-  return static_cast<int>(starts->size());
-}
-
 }  // namespace
 
 bool DocumentRewrite::Splice(size_t from, size_t to, std::string_view text) {
@@ -55,10 +41,10 @@ bool DocumentRewrite::Splice(size_t from, size_t to, std::string_view text, int 
     ShowWarning(host_.Boxes(), "The document was not changed.\n\n" + frames.Failure().message);
     return false;
   }
-  const bool wasModified = documentModified_;
+  const bool wasModified = DocumentModified();
   if (!MayOverwrite() || !BackUpOnce()) return false;
   if (!WriteDocument(path, changed)) {
-    if (!wasModified) documentModified_ = !host_.Files().Remove(BackupPath(path));
+    if (!wasModified && host_.Files().Remove(BackupPath(path))) backup_.reset();
     return false;
   }
   viewing_.OpenDocument(path, "", std::min(frameNumber, *frames - 1), 0);
@@ -84,10 +70,7 @@ bool DocumentRewrite::CheckWritable() {
   return false;
 }
 
-bool DocumentRewrite::BackUpOnce() {
-  if (!documentModified_) documentModified_ = BackupDocument();
-  return documentModified_;
-}
+bool DocumentRewrite::BackUpOnce() { return DocumentModified() || BackupDocument(); }
 
 bool DocumentRewrite::IsOwnFile(std::string_view path) const {
   const FileSystem& files = host_.Files();
@@ -102,32 +85,25 @@ bool DocumentRewrite::Save() {
   const reader::Document& document = *viewing_.CurrentDocument();
   if (!host_.Files().Exists(document.path) && !WriteDocument(document.path, document.text)) return false;
   DeleteBackup(document.path);
-  documentModified_ = false;
+  backup_.reset();
   return true;
 }
 
 bool DocumentRewrite::DiscardChanges() {
-  const std::string path = viewing_.DocumentPath();
-  const Result<std::string> backup = host_.Files().Read(BackupPath(path));
-  if (!backup) {
-    ShowWarning(host_.Boxes(), Format("The backup %ls cannot be read:\n%ls\n\nThe document keeps its changes.",
-                                      BackupPath(path), backup.Failure().message));
-  } else if (RestoreBackup(*backup)) {
-    DeleteFrameIndexFile(host_.Files(), path);
-    DeleteBackup(path);
-  } else {
-    return false;
-  }
-  documentModified_ = false;
+  if (!backup_) return true;
+  if (!RestoreBackup(*backup_)) return false;
+  DeleteFrameIndexFile(host_.Files(), viewing_.DocumentPath());
+  DeleteBackup(viewing_.DocumentPath());
+  backup_.reset();
   return true;
 }
 
 bool DocumentRewrite::SaveAs(const std::string& path) {
   const Hourglass hourglass;
   if (!FitsDocumentPath(path) || !WriteDocument(path, viewing_.CurrentDocument()->text)) return false;
-  const bool wasModified = std::exchange(documentModified_, false);
+  std::optional<std::string> backup = std::exchange(backup_, std::nullopt);
   if (viewing_.OpenDocument(path, "", viewing_.CurrentFrame().number, 0) == Outcome::Done) return true;
-  documentModified_ = wasModified;
+  backup_ = std::move(backup);
   return false;
 }
 
@@ -144,11 +120,10 @@ bool DocumentRewrite::Create(const std::string& path, std::string_view text, std
     return false;
   }
   DeleteFrameIndexFile(files, path);
-  documentModified_ = viewing_.OpenDocument(path, label, 0, 0) == Outcome::Done;
-  return documentModified_;
+  if (viewing_.OpenDocument(path, label, 0, 0) == Outcome::Done) backup_ = "";
+  return DocumentModified();
 }
 
-// An empty backup stands for a document that did not exist.
 bool DocumentRewrite::RestoreBackup(std::string_view backup) {
   const std::string path = viewing_.DocumentPath();
   if (host_.Files().Read(path).ValueOr("") == backup && !backup.empty()) return true;
@@ -171,8 +146,11 @@ bool DocumentRewrite::BackupDocument() {
     host_.Boxes().Tell("A backup file cannot be changed.\nSave it under another name first.", path, Icon::Stop);
     return false;
   }
-  if (!Write(BackupPath(path), host_.Files().Read(path).ValueOr(viewing_.CurrentDocument()->text))) return false;
+  std::string bytes = host_.Files().Read(path).ValueOr("");
+  if (bytes.empty()) bytes = viewing_.CurrentDocument()->text;
+  if (!Write(BackupPath(path), bytes)) return false;
   DeleteFrameIndexFile(host_.Files(), path);
+  backup_ = std::move(bytes);
   return true;
 }
 

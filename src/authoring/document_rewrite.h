@@ -1,6 +1,7 @@
 // The one way to change a document: back it up once, replace its file in one step, delete its index and reopen it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,7 @@ class DocumentRewrite {
   bool CheckWritable();
 
   // A backup holds the document as it was when it was opened or last saved.
-  bool DocumentModified() const { return documentModified_; }
+  bool DocumentModified() const { return backup_.has_value(); }
   bool BackUpOnce();
   // The document or its backup, under whatever name.
   bool IsOwnFile(std::string_view path) const;
@@ -56,7 +57,9 @@ class DocumentRewrite {
 
   Host& host_;
   reader::Viewing& viewing_;
-  bool documentModified_ = false;
+  // What was written to the backup file; empty for a document that did not exist. The file is there for a run that is
+  // cut short, and is not read back: another instance, or a document that differs only in its extension, shares it.
+  std::optional<std::string> backup_;
 };
 
 }  // namespace vorn::authoring

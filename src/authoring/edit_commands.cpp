@@ -6,8 +6,6 @@
 namespace vorn::authoring {
 namespace {
 
-void RemoveSelection(EditBuffer& buffer) { buffer.Replace(*buffer.InsertionPoint(), *buffer.SelectionEnd(), ""); }
-
 void PasteAtCaret(Prompter& boxes, EditBuffer& buffer, std::string_view text) {
   if (text.find('\0') == std::string_view::npos) {
     buffer.Insert(*buffer.InsertionPoint(), text);
@@ -22,16 +20,14 @@ void ShowNoSelection(Prompter& boxes) { ShowNote(boxes, "You must select a regio
 
 void ShowNoInsertionPoint(Prompter& boxes) { ShowNote(boxes, "You must select insertion point first."); }
 
-void CopySelection(const EditBuffer& buffer) { SetClipboardText(buffer.SelectedText()); }
-
-void CutSelection(EditBuffer& buffer) {
-  CopySelection(buffer);
-  RemoveSelection(buffer);
+void CopyOrCutSelection(EditBuffer& buffer, SelectionUse use) {
+  if (use.toClipboard) SetClipboardText(buffer.SelectedText());
+  if (use.remove) buffer.Replace(*buffer.InsertionPoint(), *buffer.SelectionEnd(), "");
 }
 
 void CutSelectionToFile(Host& host, EditBuffer& buffer, const std::string& path) {
   const Status written = host.Files().Replace(path, buffer.SelectedText());
-  if (Succeeded(host.Boxes(), written, path + " cannot be written")) RemoveSelection(buffer);
+  if (Succeeded(host.Boxes(), written, path + " cannot be written")) CopyOrCutSelection(buffer, {.remove = true});
 }
 
 void PasteClipboardAtCaret(Prompter& boxes, EditBuffer& buffer) {

@@ -8,12 +8,16 @@
 
 namespace vorn::authoring {
 
+struct SelectionUse {
+  bool remove = false;
+  bool toClipboard = false;
+};
+
 void ShowNoSelection(Prompter& boxes);
 void ShowNoInsertionPoint(Prompter& boxes);
 
 // These need a selection.
-void CopySelection(const EditBuffer& buffer);
-void CutSelection(EditBuffer& buffer);
+void CopyOrCutSelection(EditBuffer& buffer, SelectionUse use);
 // The text goes only once it is in the file.
 void CutSelectionToFile(Host& host, EditBuffer& buffer, const std::string& path);
 

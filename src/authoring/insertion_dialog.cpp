@@ -1,7 +1,7 @@
 #include "authoring/insertion_dialog.h"
 
 #include "authoring/notes.h"
-#include "authoring/set_instruction.h"
+#include "lib/markup/set_instruction.h"
 
 namespace vorn::authoring {
 namespace {

@@ -23,7 +23,7 @@ RevTextWindow::RevTextWindow(EditorView& view, std::function<void(char)> type) :
   setAttribute(Qt::WA_InputMethodEnabled);
 }
 
-void RevTextWindow::Render(QPainter& painter) {
+void RevTextWindow::PaintRevisableView(QPainter& painter) const {
   const Font& font = view_.Editor().TextFont();
   painter.setPen(Qt::black);
   for (size_t line = view_.FirstLine(); line < view_.EndLine(); ++line) {

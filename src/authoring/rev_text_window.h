@@ -14,8 +14,9 @@ class RevTextWindow : public Canvas {
   RevTextWindow(EditorView& view, std::function<void(char)> type);
 
  private:
-  void Render(QPainter& painter) override;
+  void Render(QPainter& painter) override { PaintRevisableView(painter); }
   void Rendered() override;
+  void PaintRevisableView(QPainter& painter) const;
   void DrawSelection(QPainter& painter, size_t line) const;
 
   void resizeEvent(QResizeEvent* event) override;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "authoring/set_instruction.h"
+#include "lib/markup/set_instruction.h"
 #include "reader/render/line_break.h"
 #include "reader/render/style_stack.h"
 

@@ -104,6 +104,14 @@ TEST_F(Rewrite, RefusesWhatWouldNotLoadOrWouldEndTheProgram) {
   EXPECT_TRUE(Append(Repeated("<P>closes itself", 40)));
 }
 
+TEST_F(Rewrite, RefusesAStyleSheetUnderWhichAnyFrameWouldEndTheProgram) {
+  Write("c:/docs/plain.sty", Read("c:/vorn/styles/default.sty"));
+  Open("<FILE STYLE='plain.sty'>" + kOne + "<FRAME>" + Repeated("<B>", 17) + "</FRAME>" + kTail);
+  EXPECT_TRUE(rewrite.RewriteTagAttributes(TagLevel::File, " STYLE='c:/docs/PLAIN.STY'")) << "an old fault";
+  EXPECT_FALSE(rewrite.RewriteTagAttributes(TagLevel::File, ""));
+  EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("More than 16 styled elements")));
+}
+
 TEST_F(Rewrite, AsksBeforeItOverwritesWhatAnotherProgramWrote) {
   const std::string theirs = ReplaceAll(kManual, "third", "THIRD");
   Write(kPath, theirs);
@@ -126,14 +134,24 @@ TEST_F(Rewrite, LeavesAReadOnlyDocumentAlone) {
   EXPECT_THAT(FilesInFolder(), ElementsAre("pump.kdx"));
 }
 
-TEST_F(Rewrite, NeverDeletesTheOnlyCopy) {
-  Append("kept");
-  ASSERT_TRUE(files.Remove(kBackup));
-  EXPECT_TRUE(Settle(Answer::No));
-  EXPECT_THAT(Read(kPath), HasSubstr("kept"));
-  EXPECT_THAT(boxes.Take().back(), HasSubstr("keeps its changes"));
+TEST_F(Rewrite, NoGivesBackTheFirstFileWhateverBecameOfTheBackup) {
+  for (const char* backup : {"", "the backup of pump.txt", static_cast<const char*>(nullptr)}) {
+    Open(kManual);
+    Append("dropped");
+    ASSERT_TRUE(backup ? files.Replace(kBackup, backup) : files.Remove(kBackup));
+    EXPECT_TRUE(Settle(Answer::No));
+    EXPECT_EQ(Read(kPath), kManual);
+  }
 
-  Append(" too");
+  Open(kManual);
+  Write(kPath, "");
+  Append("dropped");
+  EXPECT_TRUE(Settle(Answer::No));
+  EXPECT_EQ(Read(kPath), kManual) << "a file that was emptied meanwhile is no new document";
+}
+
+TEST_F(Rewrite, NeverDeletesTheOnlyCopy) {
+  Append("kept too");
   ASSERT_TRUE(files.Remove(kPath));
   commands.Save();
   EXPECT_THAT(Read(kPath), HasSubstr("kept too"));

@@ -3,6 +3,7 @@
 
 #include "authoring/authoring.h"
 #include "lib/text.h"
+#include "reader/window/dde_items.h"
 #include "tests/authoring/desk.h"
 #include "tests/support/gui_test.h"
 
@@ -130,6 +131,29 @@ TEST_F(Folio, TheTagColumnExplainsWhatItCannotOpen) {
   QTest::mouseDClick(Find<TagsWindow>(), Qt::LeftButton, {}, Row(2));
   EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("FRAME PROPERTIES"), "You cannot edit this object"));
   EXPECT_EQ(View().Editor().Buffer().SelectedText(), "</FRAME>");
+}
+
+TEST_F(Folio, APokedStyleSheetReachesTheOpenTagEditorAndTheTagColumn) {
+  Start(kManual);
+  const std::string styles = Read("c:/vorn/styles/default.sty");
+  Write("c:/vorn/styles/temp03z9.sty", ReplaceAll(styles, "CAUTION", "CAREFUL"));
+  Click(Row(1));
+  test::WhenDialogOpens([&](QWidget& dialog) {
+    const auto lists = [&](const char* name) {
+      return !dialog.findChild<QListWidget*>()->findItems(name, Qt::MatchExactly).empty();
+    };
+    dialog.findChild<QLineEdit*>()->setText("CAREFUL");
+    EXPECT_FALSE(lists("CAREFUL"));
+    const DdeAnswer answer = reader::PokeItem(window, reader::DdeItemCode::ReloadStyle);
+    EXPECT_TRUE(answer.positive);
+    if (answer.sequel) answer.sequel();
+    EXPECT_TRUE(lists("CAREFUL"));
+    EXPECT_FALSE(lists("CAUTION"));
+    test::Press(dialog, 1);
+  });
+  Do(Command::InsertTag);
+  EXPECT_EQ(View().Editor().Buffer().Text(), ReplaceAll(kOne, "<P>", "<P><CAREFUL>"));
+  EXPECT_EQ(View().Editor().Lines()[2].tag->color, kPlainTagColor);
 }
 
 TEST_F(Folio, CutToFileSparesTheDocumentAndItsBackup) {

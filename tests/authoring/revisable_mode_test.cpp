@@ -55,7 +55,7 @@ TEST_F(Revising, KeepsTheEditWhenItCannotBeSaved) {
 TEST_F(Revising, AnEditCommandBacksUpButWritesNothing) {
   Enter();
   Select("tab");
-  mode.Edit(CopySelection);
+  mode.Edit([](EditBuffer& buffer) { CopyOrCutSelection(buffer, {.toClipboard = true}); });
   EXPECT_FALSE(Buffer().SelectionEnd());
   EXPECT_FALSE(rewrite.DocumentModified());
   mode.Edit([&](EditBuffer& buffer) { PasteClipboardAtCaret(boxes, buffer); });

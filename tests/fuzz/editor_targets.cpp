@@ -84,7 +84,7 @@ bool FuzzEditor(Rig& rig, std::string_view input) {
     TakeStep(view, step, steps.U8());
   }
   const std::string text = "<FILE>" + editor.Buffer().Text() + "</FILE>";
-  std::ignore = CheckDocument(rig.host, text, 0, text.size());
+  std::ignore = CheckChange(rig.host, {}, text, 0, 0);
   return editor.Buffer().FrameModified();
 }
 

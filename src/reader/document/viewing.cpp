@@ -116,9 +116,15 @@ void Viewing::ApplyFrameStyleSheet() {
 
 void Viewing::ShowForeignText(std::string text) {
   shown_ = {std::make_shared<const std::string>(std::move(text))};
+  foreignText_ = shown_.text;
   scrollPosition_ = 0;
   searchHits_.clear();
   ++showing_;
+}
+
+bool Viewing::IsForeignText(std::string_view text) const {
+  const std::shared_ptr<const std::string> foreign = foreignText_.lock();
+  return foreign && foreign->data() == text.data();
 }
 
 void Viewing::EnterDocumentDirectory() const {

@@ -31,6 +31,9 @@ struct ShownText {
   size_t start = 0;
 };
 
+// Takes the place of an unrecoverable error in a text from another program: only the reading of that text ends.
+struct ForeignTextFault {};
+
 class Viewing {
  public:
   Viewing(Host& host, DocumentClient& client) : host_(host), client_(client), panel_(host) {}
@@ -69,6 +72,8 @@ class Viewing {
   const ShownText& Shown() const { return shown_; }
   // Shows a text in place of the frame until the next ShowFrame. Nothing else changes.
   void ShowForeignText(std::string text);
+  // Whether this is that very text, also once it has given way to a frame.
+  bool IsForeignText(std::string_view text) const;
 
   // Offsets from the frame's start, in rising order. Showing a frame clears them.
   const std::vector<size_t>& SearchHits() const { return searchHits_; }
@@ -95,6 +100,7 @@ class Viewing {
   int showing_ = 0;
   int scrollPosition_ = 0;
   ShownText shown_;
+  std::weak_ptr<const std::string> foreignText_;
   std::vector<size_t> searchHits_;
   std::shared_ptr<const StyleSheet> styles_ = std::make_shared<StyleSheet>();
   std::string styleSheetPath_;

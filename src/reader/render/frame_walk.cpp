@@ -40,7 +40,11 @@ FrameWalk::FrameWalk(const Services& services, QPainter& painter, const PaintReq
 
 PaintResult FrameWalk::Run() {
   Step step = Step::GoOn;
-  while (step == Step::GoOn) step = TakeNextItem();
+  try {
+    while (step == Step::GoOn) step = TakeNextItem();
+  } catch (const ForeignTextFault&) {
+    step = Step::FrameEnd;
+  }
   layout_.FinishLine();
   if (memory_.hotSpots.OpenIndex()) memory_.hotSpots.CloseHotSpot(ShownBaseline());
 

@@ -23,7 +23,11 @@ void HotSpotActions::ActivateHotSpot(const HotSpotRecord& record) {
   } else if (record.actions.empty()) {
     FollowText(record.HotSpotTextLink());
   } else {
-    RunActions(record);
+    try {
+      RunActions(record);
+    } catch (const ForeignTextFault&) {
+      // The remaining actions cannot be read.
+    }
   }
 }
 

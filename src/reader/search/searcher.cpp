@@ -51,15 +51,13 @@ bool Searcher::GoToHit(size_t index) {
 }
 
 bool Searcher::MarkFrameHits() {
-  const std::string& text = viewing_.CurrentDocument()->text;
-  const Frame& frame = viewing_.CurrentFrame();
-  std::string_view rest = std::string_view(text).substr(frame.start, frame.end - frame.start);
+  std::string_view rest = viewing_.CurrentFrameText();
   std::vector<size_t> offsets =
       SearchKey(settings_.primaryKey, settings_.rules).FindIn(TakeUntil(rest, '\0'), kMostMarkedHits + 1);
   if (offsets.empty()) return false;
 
   // The marks belong on the frame, not on a text that another program has put in its place.
-  if (viewing_.Shown().text.get() != &text) viewing_.ShowFrame(frame.number);
+  if (viewing_.IsForeignText(*viewing_.Shown().text)) viewing_.ShowFrame(viewing_.CurrentFrame().number);
   if (offsets.size() > kMostMarkedHits) {
     offsets.pop_back();
     host_.Boxes().Tell("There are too many search hits on this frame.\r\nSome hits are not marked.",

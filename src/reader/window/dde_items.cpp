@@ -3,17 +3,23 @@
 #include "platform/dos/ascii.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/pointer.h"
+#include "reader/render/frame_check.h"
 #include "reader/window/main_window.h"
 
 namespace vorn::reader {
 namespace {
 
 using ItemWork = void (*)(MainWindow& window, const std::string& argument);
+using ArgumentTest = bool (*)(MainWindow& window, const std::string& argument);
 
 // The clipboard's text behind two blanks.
 std::optional<std::string> GetClipboardArgument() {
   const std::string text = ClipboardText().value_or("");
   return text.empty() ? std::nullopt : std::optional("  " + text);
+}
+
+bool CanBePainted(MainWindow& window, const std::string& argument) {
+  return !FindFrameFault(argument, 0, *window.State().viewing.Styles());
 }
 
 void LoadFrame(MainWindow& window, const std::string& argument) {
@@ -31,10 +37,11 @@ void LoadPicture(MainWindow& window, const std::string& argument) {
   window.State().host.LaunchProgram(Format("plateshow %ls", argument));
 }
 
-DdeAnswer WithArgument(MainWindow& window, ItemWork work) {
+DdeAnswer WithArgument(MainWindow& window, ItemWork work, ArgumentTest isSound = nullptr) {
   if (!window.MayBeDriven()) return {};
   const std::optional<std::string> argument = GetClipboardArgument();
   if (!argument) return {true};
+  if (isSound && !isSound(window, *argument)) return {};
   return {true, [&window, work, argument] { work(window, *argument); }};
 }
 
@@ -47,7 +54,7 @@ DdeAnswer AsCommand(MainWindow& window, Command command) {
 
 DdeAnswer PokeItem(MainWindow& window, DdeItemCode item) {
   switch (item) {
-    case DdeItemCode::LoadFrame: return WithArgument(window, LoadFrame);
+    case DdeItemCode::LoadFrame: return WithArgument(window, LoadFrame, CanBePainted);
     case DdeItemCode::OpenDoc: return WithArgument(window, OpenDoc);
     case DdeItemCode::LoadPicture: return WithArgument(window, LoadPicture);
     case DdeItemCode::ReloadDoc: return AsCommand(window, Command::Reload);

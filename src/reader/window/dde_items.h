@@ -7,8 +7,8 @@ namespace vorn::reader {
 
 class MainWindow;
 
-// Negative while the window must not be driven. The argument is taken from the clipboard now, since the client may
-// change it once it has its answer; the work is the answer's sequel.
+// Negative while the window must not be driven, and for a frame with faulty markup. The argument is taken from the
+// clipboard now, since the client may change it once it has its answer; the work is the answer's sequel.
 DdeAnswer PokeItem(MainWindow& window, DdeItemCode item);
 
 }  // namespace vorn::reader

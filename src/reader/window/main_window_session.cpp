@@ -64,8 +64,9 @@ bool MainWindow::SettleConfiguration() {
   return answer != Answer::Cancel;
 }
 
-// The host ends the program when this returns.
+// The host ends the program when this returns. A text that another program sent must not be able to do that.
 void MainWindow::FatalError(const ErrorPlace& place) {
+  if (state_.viewing.IsForeignText(place.text)) throw ForeignTextFault();
   ReportFatalError(state_.host, state_.viewing.PathInHand(), place, authoring_ != nullptr);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "lib/text.h"
 #include "platform/gui/clipboard.h"
 #include "reader/window/dde_items.h"
 #include "reader/window/dde_server.h"
@@ -14,6 +15,7 @@
 namespace vorn::reader {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -119,6 +121,30 @@ TEST_F(DdeTest, PokedItemsDriveTheWindow) {
   EXPECT_NE(Shown().Styles(), sheet);
   EXPECT_TRUE(Poke("LOADPICTURE", "pump.pic"));
   EXPECT_THAT(starts.commandLines, ElementsAre("plateshow   pump.pic"));
+}
+
+TEST_F(DdeTest, NoPokedFrameEndsTheProgram) {
+  const auto repeated = [](std::string_view text, int count) { return ReplaceAll(std::string(count, '#'), "#", text); };
+  window->resize(800, 600);
+  window->show();
+  for (const std::string& faulty : {std::string("<P ALIGN>"), std::string("<?display text=>"), repeated("<B>", 17)}) {
+    EXPECT_FALSE(Poke("LOADFRAME", faulty)) << faulty;
+  }
+  EXPECT_EQ(Shown().Showing(), 1);
+
+  const std::pair<std::string, const char*> seenOnlyInUse[] = {
+      {"<?if exist='@c:/a.kdx'>" + repeated("<B>", 17), "P0007"},
+      {"<HOTSPOT>a<ACTION><?display message=hi></ACTION></HOTSPOT>" + repeated("<HOTSPOT>a</HOTSPOT>", 95), "H0001"},
+      {"<ACTION><?set markupst='['></ACTION><P ALIGN>", "W0006"},
+      {"<ACTION><?set markupst='{'></ACTION><HOTSPOT>a<ACTION><?set markupst='['>[?display text=></ACTION></HOTSPOT>",
+       "H0003"},
+  };
+  for (const auto& [text, code] : seenOnlyInUse) {
+    EXPECT_TRUE(Poke("LOADFRAME", text)) << text;
+    test::Settle();
+    window->RunCommand(Command::Activate);
+    EXPECT_THAT(boxes.Take(), Contains(code)) << text;
+  }
 }
 
 TEST_F(DdeTest, RefusesPokesBeforeTheLoginAndUnderADialogExceptForTheTagEditor) {

@@ -3,7 +3,7 @@
 
 #include "lib/markup/markup_scanner.h"
 
-namespace vorn::authoring {
+namespace vorn {
 
 // Passes over any other instruction, and over a malformed SET, which is reported when the frame is composed.
 inline void ApplySet(const TagRecord& instruction, MarkupScanner& scanner) {
@@ -12,4 +12,4 @@ inline void ApplySet(const TagRecord& instruction, MarkupScanner& scanner) {
   if (first.name == "MARKUPST" && !first.value.empty()) scanner.SetMarkupStartChar(first.value.front());
 }
 
-}  // namespace vorn::authoring
+}  // namespace vorn
