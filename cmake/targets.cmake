@@ -50,7 +50,7 @@ set(VORN_FOLDERS
     platform/dos platform/gui
     lib lib/markup lib/picture lib/ui
     reader/document reader/user reader/search reader/render reader/window
-    authoring
+    authoring/markup authoring/parser authoring/rewrite authoring/editor authoring/dialogs authoring
     picview/cgm picview picview/editor
     zoom
     convert)

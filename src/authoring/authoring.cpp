@@ -1,11 +1,11 @@
 #include "authoring/authoring.h"
 
-#include "authoring/edit_commands.h"
-#include "authoring/hot_spot_dialog.h"
-#include "authoring/illustration_dialog.h"
-#include "authoring/notes.h"
-#include "authoring/parser_dialog.h"
-#include "authoring/property_dialogs.h"
+#include "authoring/dialogs/hot_spot_dialog.h"
+#include "authoring/dialogs/illustration_dialog.h"
+#include "authoring/dialogs/parser_dialog.h"
+#include "authoring/dialogs/property_dialogs.h"
+#include "authoring/editor/edit_commands.h"
+#include "authoring/rewrite/notes.h"
 
 namespace vorn::authoring {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <QPointer>
 
-#include "authoring/document_commands.h"
-#include "authoring/editor_windows.h"
-#include "authoring/frame_clipboard.h"
-#include "authoring/revisable_mode.h"
-#include "authoring/tag_dialog.h"
+#include "authoring/dialogs/tag_dialog.h"
+#include "authoring/editor/editor_windows.h"
+#include "authoring/editor/revisable_mode.h"
+#include "authoring/rewrite/document_commands.h"
+#include "authoring/rewrite/frame_clipboard.h"
 #include "reader/window/main_window.h"
 
 namespace vorn::authoring {

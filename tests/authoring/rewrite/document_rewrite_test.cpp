@@ -1,0 +1,247 @@
+#include "authoring/rewrite/frame_clipboard.h"
+#include "lib/text.h"
+#include "tests/authoring/rewrite/desk.h"
+#include "tests/support/gui_test.h"
+
+namespace vorn::authoring {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using Rewrite = Desk;
+
+std::string Repeated(std::string_view text, int count) {
+  std::string result;
+  while (count-- > 0) result += text;
+  return result;
+}
+
+TEST_F(Rewrite, ChangesOnlyItsOwnBytesAndNoGivesBackTheFirstFile) {
+  viewing.ShowFrame(1);
+  ASSERT_TRUE(rewrite.RewriteTagAttributes(TagLevel::Frame, " LABEL='zwei'"));
+  ASSERT_TRUE(rewrite.RewriteTagAttributes(TagLevel::File, "\r\n TITLE='Valve'"));
+  EXPECT_EQ(Read(kPath), "<!-- a comment first -->\n<FILE\r\n TITLE='Valve'>\r\n" + kOne +
+                             "<FRAME LABEL='zwei'>second\r</frame>" + kThree + kTail);
+  EXPECT_EQ(Read(kBackup), kManual);
+  EXPECT_EQ(viewing.FrameCaption(), "zwei  [2 of 3]");
+  EXPECT_THAT(boxes.Take(), IsEmpty());
+
+  EXPECT_FALSE(Settle(Answer::Cancel));
+  EXPECT_TRUE(rewrite.DocumentModified());
+  EXPECT_TRUE(Settle(Answer::No));
+  EXPECT_EQ(Read(kPath), kManual);
+  EXPECT_THAT(FilesInFolder(), ElementsAre("pump.kdx"));
+  EXPECT_EQ(boxes.Take().back(), "File <c:/docs/pump.kdx> changed.\r\n\r\nSave changes?");
+}
+
+TEST_F(Rewrite, SaveStartsANewRunOfChanges) {
+  Append("kept");
+  commands.Save();
+  EXPECT_THAT(FilesInFolder(), ElementsAre("pump.kdx"));
+  const std::string saved = Read(kPath);
+  Append("dropped");
+  Settle(Answer::No);
+  EXPECT_EQ(Read(kPath), saved);
+  EXPECT_THAT(saved, HasSubstr("kept"));
+}
+
+TEST_F(Rewrite, AWriteThatFailsAtAnyByteLeavesTheOldText) {
+  const std::string addition = "twenty bytes of text";
+  for (size_t room = 0; room < kManual.size() + addition.size(); ++room) {
+    const bool written = [&] {
+      const test::FullDisk disk(room);
+      return Append(addition);
+    }();
+    ASSERT_FALSE(written) << room;
+    ASSERT_EQ(Read(kPath), kManual) << room;
+    ASSERT_THAT(FilesInFolder(), ElementsAre("pump.kdx")) << room;
+    ASSERT_THAT(boxes.Take(), ElementsAre(HasSubstr("cannot be written"))) << room;
+    ASSERT_FALSE(rewrite.DocumentModified());
+  }
+}
+
+TEST_F(Rewrite, AFullDiskCostsNeitherTheBackupNorTheChanges) {
+  Append("first");
+  const std::string changed = Read(kPath);
+  Write("c:/docs/other.kdx", "other");
+  chosenFile = {"other.kdx", "c:/docs/other.kdx"};
+  {
+    const test::FullDisk disk(10);
+    EXPECT_FALSE(Append("second"));
+    EXPECT_EQ(commands.SaveAs(), Outcome::Failed);
+    EXPECT_FALSE(Settle(Answer::No));
+  }
+  EXPECT_EQ(Read(kPath), changed);
+  EXPECT_EQ(Read(kBackup), kManual);
+  EXPECT_EQ(Read("c:/docs/other.kdx"), "other");
+  EXPECT_EQ(viewing.DocumentPath(), kPath);
+  EXPECT_TRUE(rewrite.DocumentModified());
+}
+
+TEST_F(Rewrite, RefusesWhatWouldNotLoadOrWouldEndTheProgram) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<P ALIGN>", "W0006 The attribute ALIGN"},
+      {"<?display text=>", "invalid assignment"},
+      {"<?set markupst='['>[P ALIGN>", "W0006"},
+      {Repeated("<B>", 16), "More than 16 styled elements"},
+      {"<!-- never closed", "would swallow the next frame"},
+      {std::string(1, '\0'), "NUL"},
+      {Repeated("<FRAME>", kMostFrames), "more than 32000 frames"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_FALSE(Append(text));
+    EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr(message)));
+  }
+  EXPECT_FALSE(rewrite.Splice(kHead.size(), kManual.size(), ""));
+  EXPECT_FALSE(rewrite.Splice(0, kHead.size(), ""));
+  EXPECT_FALSE(rewrite.RewriteTagAttributes(TagLevel::File, " STYLE='pump.kdx'"));
+  EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("no frame"), HasSubstr("no FILE tag"), HasSubstr("style sheet")));
+  EXPECT_EQ(Read(kPath), kManual);
+  EXPECT_THAT(FilesInFolder(), ElementsAre("pump.kdx"));
+
+  EXPECT_TRUE(Append(Repeated("<P>closes itself", 40)));
+}
+
+TEST_F(Rewrite, RefusesAStyleSheetUnderWhichAnyFrameWouldEndTheProgram) {
+  Write("c:/docs/plain.sty", Read("c:/vorn/styles/default.sty"));
+  Open("<FILE STYLE='plain.sty'>" + kOne + "<FRAME>" + Repeated("<B>", 17) + "</FRAME>" + kTail);
+  EXPECT_TRUE(rewrite.RewriteTagAttributes(TagLevel::File, " STYLE='c:/docs/PLAIN.STY'")) << "an old fault";
+  EXPECT_FALSE(rewrite.RewriteTagAttributes(TagLevel::File, ""));
+  EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("More than 16 styled elements")));
+}
+
+TEST_F(Rewrite, AsksBeforeItOverwritesWhatAnotherProgramWrote) {
+  const std::string theirs = ReplaceAll(kManual, "third", "THIRD");
+  Write(kPath, theirs);
+  boxes.answers = {Answer::No, Answer::Yes};
+  EXPECT_FALSE(Append("mine"));
+  EXPECT_EQ(Read(kPath), theirs);
+  EXPECT_TRUE(Append("mine"));
+  EXPECT_EQ(Read(kBackup), theirs);
+
+  Write(kPath, theirs + "later");
+  boxes.answers = {Answer::No};
+  EXPECT_FALSE(Settle(Answer::No));
+  EXPECT_EQ(Read(kPath), theirs + "later");
+}
+
+TEST_F(Rewrite, LeavesAReadOnlyDocumentAlone) {
+  MakeReadOnly(kPath);
+  EXPECT_FALSE(Append("text"));
+  EXPECT_THAT(boxes.Take(), ElementsAre("File is marked READ_ONLY"));
+  EXPECT_THAT(FilesInFolder(), ElementsAre("pump.kdx"));
+}
+
+TEST_F(Rewrite, NoGivesBackTheFirstFileWhateverBecameOfTheBackup) {
+  for (const char* backup : {"", "the backup of pump.txt", static_cast<const char*>(nullptr)}) {
+    Open(kManual);
+    Append("dropped");
+    ASSERT_TRUE(backup ? files.Replace(kBackup, backup) : files.Remove(kBackup));
+    EXPECT_TRUE(Settle(Answer::No));
+    EXPECT_EQ(Read(kPath), kManual);
+  }
+
+  Open(kManual);
+  Write(kPath, "");
+  Append("dropped");
+  EXPECT_TRUE(Settle(Answer::No));
+  EXPECT_EQ(Read(kPath), kManual) << "a file that was emptied meanwhile is no new document";
+}
+
+TEST_F(Rewrite, NeverDeletesTheOnlyCopy) {
+  Append("kept too");
+  ASSERT_TRUE(files.Remove(kPath));
+  commands.Save();
+  EXPECT_THAT(Read(kPath), HasSubstr("kept too"));
+
+  Open(kManual, 0, "c:/docs/old.bkp");
+  EXPECT_FALSE(Append("text"));
+  commands.Save();
+  EXPECT_EQ(Read("c:/docs/old.bkp"), kManual);
+
+  Open(kManual, 0, "c:/docs/odd.frm");
+  EXPECT_TRUE(Append("text"));
+  EXPECT_THAT(Read("c:/docs/odd.frm"), HasSubstr("text"));
+}
+
+TEST_F(Rewrite, SaveAsReopensTheFileItWroteAndLeavesTheOldBackup) {
+  viewing.ShowFrame(2);
+  Append("more");
+  Write("d:/sub/keep.txt", "");
+  chosenFile = {"../sub/copy.kdx", "d:/sub/copy.kdx"};
+  EXPECT_EQ(commands.SaveAs(), Outcome::Done);
+  EXPECT_EQ(Read("d:/sub/copy.kdx"), Read(kPath));
+  EXPECT_EQ(viewing.DocumentPath(), "d:/sub/copy.kdx");
+  EXPECT_EQ(viewing.CurrentFrame().number, 2);
+  EXPECT_FALSE(rewrite.DocumentModified());
+  EXPECT_EQ(Read(kBackup), kManual);
+  EXPECT_THAT(boxes.Take(), IsEmpty());
+}
+
+TEST_F(Rewrite, ANewDocumentGoesWithNoAndGetsItsNameWithYes) {
+  ASSERT_TRUE(commands.New());
+  const std::string text = Read("c:/docs/untitled.kdx");
+  EXPECT_EQ(text,
+            "<FILE STYLE='C:/VORN/styles/DEFAULT.STY' TITLE='untitled'>\r\n<FRAME LABEL='FRAME_1'>\r\n"
+            "Use the Authoring, Frame Properties menu option to set FRAME parameters\r\n</FRAME>\n</FILE>\r\n");
+  EXPECT_EQ(navigator.Ring().Count(), 1);
+  Append("draft");
+  EXPECT_TRUE(Settle(Answer::No));
+  EXPECT_THAT(FilesInFolder(), ElementsAre("pump.kdx"));
+
+  ASSERT_TRUE(commands.New());
+  chosenFile = {"", "c:/nowhere/valve.kdx"};
+  EXPECT_FALSE(Settle(Answer::Yes));
+  chosenFile = {"", "c:/docs/valve.kdx"};
+  EXPECT_TRUE(Settle(Answer::Yes));
+  EXPECT_EQ(Read("c:/docs/valve.kdx"), text);
+  EXPECT_THAT(FilesInFolder(), ElementsAre("pump.kdx", "untitled.kdx", "valve.kdx"));
+}
+
+TEST_F(Rewrite, NewAsksBeforeItCreatesAnything) {
+  Write("c:/docs/UNTITLED.KDX", "an earlier draft");
+  Append("change");
+  boxes.answers = {Answer::Cancel};
+  EXPECT_FALSE(commands.New());
+  boxes.answers = {Answer::No, Answer::No};
+  EXPECT_FALSE(commands.New());
+  EXPECT_EQ(boxes.Take().back(), "File Exists, Overwrite It?");
+  EXPECT_EQ(Read("c:/docs/untitled.kdx"), "an earlier draft");
+  EXPECT_THAT(FilesInFolder(), ElementsAre("pump.kdx", "untitled.kdx"));
+  EXPECT_EQ(viewing.CurrentDocument()->text, kManual);
+}
+
+class Frames : public Desk {
+ protected:
+  FrameClipboard clipboard{host, viewing, rewrite};
+};
+
+TEST_F(Frames, CutShowsTheFrameBeforeAndSparesTheOnlyOne) {
+  viewing.ShowFrame(2);
+  clipboard.CutCurrentFrame();
+  EXPECT_EQ(Read(kPath), kHead + kOne + kTwo + kTail);
+  EXPECT_EQ(viewing.CurrentFrameText(), kTwo);
+  viewing.ShowFrame(0);
+  clipboard.CutCurrentFrame();
+  clipboard.CutCurrentFrame();
+  EXPECT_EQ(Read(kPath), kHead + kTwo + kTail);
+  EXPECT_THAT(boxes.Take(), ElementsAre("Last frame may not be cut"));
+}
+
+TEST_F(Frames, AreCopiedWholeAndPastedBeforeOrAfter) {
+  const std::string large = "<FRAME>" + Repeated("mixed\nline\r\nends\r\xAC", 5000) + "</FRAME>";
+  Open(kHead + large + kThree + kTail);
+  clipboard.CopyFrameToClipboard();
+  viewing.ShowFrame(1);
+  for (const PastePlace place : {PastePlace::After, PastePlace::Before}) {
+    test::WhenDialogOpens([=](QWidget& dialog) { test::Press(dialog, static_cast<int>(place)); });
+    clipboard.ShowPasteFrameDialog(nullptr);
+    EXPECT_TRUE(viewing.CurrentFrameText() == (place == PastePlace::After ? kThree : large));
+  }
+  EXPECT_TRUE(Read(kPath) == kHead + large + large + kThree + large + kTail);
+}
+
+}  // namespace
+}  // namespace vorn::authoring
