@@ -1,5 +1,7 @@
 #include "authoring/authoring.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -90,6 +92,28 @@ TEST_F(Folio, ExitFirstLeavesTheModeAndStopsWhenTheFrameCannotBeSaved) {
   EXPECT_THAT(boxes.Take(), ElementsAre(kQuestion, HasSubstr("configuration"), StartsWith("File <c:/pump.kdx>")));
   EXPECT_FALSE(Text());
   EXPECT_EQ(Read("pump.kdx"), ReplaceAll(kManual, "<P>", "<P>work"));
+}
+
+TEST_F(Folio, ARequestToCloseStartsNoExitUnderADialog) {
+  Start(kManual);
+  Click(Row(1));
+  QTest::keyClicks(Text(), "work");
+  window.close();
+  test::WhenDialogOpens([](QWidget& /*dialog*/) {});
+  Do(Command::InsertTag);
+  EXPECT_THAT(boxes.Take(), IsEmpty());
+  EXPECT_TRUE(Text());
+}
+
+TEST_F(Folio, APasteSaysWhenItLosesCharacters) {
+  Start(kManual);
+  Click(Row(1));
+  for (const char* text : {"5 \xc2\xb5m?", " \xe2\x89\xa5 4"}) {
+    QApplication::clipboard()->setText(QString::fromUtf8(text));
+    Do(Command::EditPaste);
+  }
+  EXPECT_THAT(View().Editor().Buffer().Text(), HasSubstr("5 \xB5m? ? 4"));
+  EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("pasted as '?'")));
 }
 
 TEST_F(Folio, AFailedEntryLeavesTheReadersKeys) {

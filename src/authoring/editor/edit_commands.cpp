@@ -33,6 +33,7 @@ void CutSelectionToFile(Host& host, EditBuffer& buffer, const std::string& path)
 void PasteClipboardAtCaret(Prompter& boxes, EditBuffer& buffer) {
   if (const std::optional<std::string> text = ClipboardText()) {
     PasteAtCaret(boxes, buffer, *text);
+    NoteLostCharacters(boxes);
   } else {
     ShowNote(boxes, "Clipboard data not found");
   }

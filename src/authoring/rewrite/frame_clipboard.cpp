@@ -42,8 +42,8 @@ void FrameClipboard::PasteFrameFromClipboard(PastePlace where) {
     ShowWarning(host_.Boxes(), "Clipboard Data Not Found");
   } else if (rewrite_.DocumentReadOnly()) {
     host_.Boxes().Tell("Can't open file for paste operation", "");
-  } else {
-    InsertTextAtFrame(where, *text);
+  } else if (InsertTextAtFrame(where, *text)) {
+    NoteLostCharacters(host_.Boxes());
   }
 }
 

@@ -20,6 +20,11 @@ std::optional<std::string> ClipboardText() {
   return std::nullopt;
 }
 
+bool ClipboardHoldsForeignCharacters() {
+  const QString text = QGuiApplication::clipboard()->text();
+  return ToQt(FromQt(text)) != text;
+}
+
 void SetClipboardText(std::string_view text) {
   auto* data = new QMimeData;
   data->setText(LinesToQt(text));

@@ -8,6 +8,8 @@
 namespace vorn {
 
 std::optional<std::string> ClipboardText();
+// Whether ClipboardText gives '?' for characters that our code page lacks.
+bool ClipboardHoldsForeignCharacters();
 // The suite's programs get back exactly these bytes, whatever their line ends.
 void SetClipboardText(std::string_view text);
 

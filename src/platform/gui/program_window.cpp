@@ -29,9 +29,12 @@ void ProgramWindow::Post(std::function<void()> work) {
   QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
 }
 
+// A busy program may be sent two requests. The second must not begin to exit under the questions of the first.
 void ProgramWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  Post([this] { CloseRequested(); });
+  Post([this] {
+    if (!QApplication::activeModalWidget()) CloseRequested();
+  });
 }
 
 void EndProgram(int exitCode) { QCoreApplication::exit(exitCode); }
