@@ -22,7 +22,7 @@ struct FontSpec {
   bool italic = false;
   bool underline = false;
   bool strikeout = false;
-  auto operator<=>(const FontSpec&) const = default;
+  auto operator<=>(const FontSpec&) const = default;  // NOLINT(modernize-use-nullptr): misreads the implied 0.
 };
 
 // There is no kerning, so a text is as wide as its characters together. Control characters count as blanks.

@@ -24,8 +24,8 @@ class ActionClient {
 
 struct Query {
   std::string text;
-  std::string result;  // The variable that takes the answer.
-  auto operator<=>(const Query&) const = default;
+  std::string result;                              // The variable that takes the answer.
+  auto operator<=>(const Query&) const = default;  // NOLINT(modernize-use-nullptr): misreads the implied 0.
 };
 
 struct Assignment {
