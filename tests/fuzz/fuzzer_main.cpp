@@ -39,6 +39,9 @@ std::optional<Fuzzing> fuzzing;  // NOLINT(cppcoreguidelines-avoid-non-const-glo
 
 }  // namespace
 
+// The font libraries keep memory to the end. Our own leaks show when the sanitized tests replay the inputs.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }  // NOLINT(bugprone-reserved-identifier)
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   const std::span<char*> arguments(*argv, *argc);
   const Target& target = ChosenTarget(arguments.size() > 1 ? arguments[1] : "");
