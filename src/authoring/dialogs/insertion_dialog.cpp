@@ -35,7 +35,7 @@ InsertionDialog::InsertionDialog(QWidget* owner, std::string_view caption, const
 }
 
 void InsertionDialog::AddSaveAndCancel(std::function<Result<TextEdits>()> write) {
-  AddDefaultButton(ControlId::Ok, "Save", [this, write] { Save(write()); });
+  AddDefaultButton(ControlId::Ok, "Save", [this, write = std::move(write)] { Save(write()); });
   AddCancelButton("Cancel");
 }
 

@@ -24,7 +24,7 @@ void FrameEditor::SetWidth(int width) {
   if (std::exchange(width_, width) != width) Refresh();
 }
 
-void FrameEditor::SetStyles(std::shared_ptr<const StyleSheet> styles) {
+void FrameEditor::SetStyles(const std::shared_ptr<const StyleSheet>& styles) {
   if (std::exchange(styles_, styles) != styles) Refresh();
 }
 

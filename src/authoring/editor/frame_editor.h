@@ -32,7 +32,7 @@ class FrameEditor {
   void Refresh();
   // Lines wrap at so many pixels.
   void SetWidth(int width);
-  void SetStyles(std::shared_ptr<const StyleSheet> styles);
+  void SetStyles(const std::shared_ptr<const StyleSheet>& styles);
 
   const Font& TextFont() const { return font_; }
   const std::vector<ViewLine>& Lines() const { return lines_; }

@@ -38,7 +38,7 @@ Result<std::string> ButtonTags(const ButtonSet& wanted, const ButtonSet& inherit
   for (int slot = 0; slot < std::max(wanted.count, inherited.count); ++slot) {
     if (wanted.slots[slot] == inherited.slots[slot]) continue;
     const Result<std::string> tag = ButtonTag(slot, wanted.slots[slot], inherited.slots[slot]);
-    if (!tag) return tag;
+    if (!tag) return tag.Failure();
     tags += *tag;
   }
   return tags;

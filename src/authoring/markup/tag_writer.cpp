@@ -48,7 +48,7 @@ Result<std::string> WriteAttributes(std::span<const AttributeSlot> attributes, c
       return Error{Format("\"%s\" is no attribute name. Use letters, digits, '.' and '-'.", attribute.name)};
     }
     const Result<std::string> value = Quote(attribute, form.quote);
-    if (!value) return value;
+    if (!value) return value.Failure();
     text.append(form.lead).append(attribute.name).append(form.equals).append(*value);
   }
   return text;
@@ -57,7 +57,7 @@ Result<std::string> WriteAttributes(std::span<const AttributeSlot> attributes, c
 Result<std::string> WriteTag(std::string_view opening, std::span<const AttributeSlot> attributes,
                              const AttributeForm& form) {
   const Result<std::string> text = WriteAttributes(attributes, form);
-  if (!text) return text;
+  if (!text) return text.Failure();
   return Format("%s%s>", opening, *text);
 }
 
