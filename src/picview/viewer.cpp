@@ -1,5 +1,6 @@
 #include "picview/viewer.h"
 
+#include "lib/picture/kind_detection.h"
 #include "platform/dos/dos_path.h"
 #include "platform/gui/pointer.h"
 

@@ -3,6 +3,7 @@
 
 #include "convert/converters.h"
 #include "lib/picture/bitmap_file.h"
+#include "lib/picture/kind_detection.h"
 #include "lib/picture/page_bitmap.h"
 #include "lib/picture/picture_file.h"
 #include "lib/picture/raster_picture.h"

@@ -1,5 +1,7 @@
 #include "lib/picture/page_image.h"
 
+#include "lib/picture/kind_detection.h"
+
 namespace vorn {
 
 bool PageImage::Holds(const FileSystem& files, std::string_view path) const {

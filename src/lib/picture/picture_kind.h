@@ -1,10 +1,7 @@
-// Telling a picture's format from its first bytes.
+// The formats that a picture can have.
 #pragma once
 
 #include <cstdint>
-#include <string_view>
-
-#include "platform/dos/prompter.h"
 
 namespace vorn {
 
@@ -22,10 +19,5 @@ enum class PictureKind : int16_t {
 constexpr bool IsGroup4(PictureKind kind) {
   return kind == PictureKind::G4Own || kind == PictureKind::G4Cals80 || kind == PictureKind::G4Cals128;
 }
-
-PictureKind DetectPictureKind(std::string_view file);
-
-// Tells the user in a box what the file holds; nothing for an unsupported one.
-void ShowPictureKind(Prompter& boxes, std::string_view file);
 
 }  // namespace vorn

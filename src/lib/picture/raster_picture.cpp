@@ -2,6 +2,7 @@
 
 #include "lib/picture/bitmap_file.h"
 #include "lib/picture/g4_picture.h"
+#include "lib/picture/kind_detection.h"
 #include "lib/picture/pcx_reader.h"
 
 namespace vorn {

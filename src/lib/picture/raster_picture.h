@@ -6,6 +6,7 @@
 
 #include "lib/picture/packed_dib.h"
 #include "lib/picture/picture_kind.h"
+#include "platform/dos/prompter.h"
 
 namespace vorn {
 

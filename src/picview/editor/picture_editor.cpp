@@ -4,6 +4,7 @@
 
 #include "lib/paths.h"
 #include "lib/picture/bitmap_file.h"
+#include "lib/picture/kind_detection.h"
 #include "lib/ui/dib_image.h"
 #include "lib/ui/qt_geometry.h"
 #include "lib/ui/rubber_band.h"

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include "lib/picture/kind_detection.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/qt_text.h"

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "lib/picture/g4_encoder.h"
+#include "lib/picture/kind_detection.h"
 #include "lib/picture/page_bitmap.h"
 #include "lib/picture/raster_picture.h"
 #include "tests/support/sample_pictures.h"

@@ -5,6 +5,7 @@
 #include "lib/picture/bitmap_file.h"
 #include "lib/picture/fit_to_page.h"
 #include "lib/picture/image_headers.h"
+#include "lib/picture/kind_detection.h"
 #include "lib/picture/pcx_format.h"
 #include "tests/support/sample_pictures.h"
 #include "tests/support/test_host.h"

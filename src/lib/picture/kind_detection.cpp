@@ -1,4 +1,4 @@
-#include "lib/picture/picture_kind.h"
+#include "lib/picture/kind_detection.h"
 
 #include "lib/picture/bitmap_file.h"
 #include "lib/picture/image_headers.h"
