@@ -29,6 +29,21 @@ class HourglassPause {
   int paused_ = 0;
 };
 
+// Gathers the small steps of a touchpad into the notches of a wheel.
+class WheelNotches {
+ public:
+  // Takes a wheel event's angle; upwards is positive.
+  int Take(int angle) {
+    constexpr int kNotch = 120;
+    const int turned = rest_ + angle;
+    rest_ = turned % kNotch;
+    return turned / kNotch;
+  }
+
+ private:
+  int rest_ = 0;
+};
+
 void MoveMouseCursor(int dx, int dy);
 
 }  // namespace vorn

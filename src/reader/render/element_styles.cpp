@@ -37,6 +37,7 @@ StyleStack::Push ElementStyles::StartElement(std::string_view element) {
 
   if (style.Has(StyleNewLine) || style.Has(StyleColumnStart)) layout_.NewLine();
   if (style.Has(StyleColumnNext)) {
+    layout_.NewLine();
     state_.baselineY = columnTopY_;
     state_.penX = state_.leftMargin;
   }
@@ -83,9 +84,7 @@ void ElementStyles::KeepColumnWidth() {
 }
 
 void ElementStyles::AddSpaceAfter(const StyleRecord& style) {
-  if (style.spaceAfter == 0) return;
-  state_.MoveDown(ScaleUnits(style.spaceAfter));
-  state_.penX = state_.leftMargin;
+  if (style.spaceAfter != 0) layout_.AddSpace(ScaleUnits(style.spaceAfter));
 }
 
 std::string ElementStyles::LeadIn(const TagRecord& tag) const {

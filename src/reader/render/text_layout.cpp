@@ -48,7 +48,21 @@ bool TextLayout::CheckPageBottom() {
   return false;
 }
 
+void TextLayout::AddSpace(int dy) {
+  state_.MoveDown(dy);
+  state_.penX = state_.leftMargin;
+  spaceAdded_ = true;
+}
+
+// The space after an element may be less than a line. Text that starts no line of its own would then lie over the last.
+void TextLayout::AvoidOverprinting() {
+  if (!std::exchange(spaceAdded_, false) || !usedBaseline_) return;
+  const int below = state_.baselineY - *usedBaseline_;
+  if (below > 0 && below < look_.font->Ascent()) NewLine();
+}
+
 void TextLayout::LayoutRun(std::string_view& text) {
+  AvoidOverprinting();
   const LineBreak found = FindLineBreak(*look_.font, text, AvailableWidth(), AtLineStart());
   const std::string_view run = text.substr(0, found.length);
   if (!run.empty()) OutputTextRun(run, run);
@@ -63,6 +77,7 @@ void TextLayout::LayoutEntity(std::string_view& text, bool visible) {
   if (name.empty()) return;
   if (text.starts_with(';')) text.remove_prefix(1);
   if (const std::optional<char> character = entities_.Find(name); character && visible) {
+    AvoidOverprinting();
     OutputTextRun({&*character, 1}, source);
   }
 }
@@ -78,6 +93,7 @@ void TextLayout::AdvanceToTab(const StyleRecord& style) {
 }
 
 void TextLayout::NewLine() {
+  usedBaseline_.reset();
   FinishLine();
   ReturnToLineStart();
   state_.MoveDown(state_.lineAdvance);
@@ -123,6 +139,7 @@ void TextLayout::OutputTextRun(std::string_view text, std::string_view source) {
   }
   waitingWidth_ = LayoutState::Bounded(waitingWidth_ + run.width);
   state_.MoveRight(run.width);
+  usedBaseline_ = state_.baselineY;
   if (look_.alignment == Alignment::Left) FinishLine();
 }
 

@@ -65,6 +65,8 @@ class TextLayout {
   // Text that is not `visible` takes no room. False when the window is full.
   bool LayoutText(std::string_view text, const StyleRecord& style, bool visible);
   void NewLine();
+  // Moves down and back to the left margin, as the end of an element does.
+  void AddSpace(int dy);
   void ReturnToLineStart() { state_.penX = LineStart(); }
   // Draws what still waits for the rest of its line.
   void FinishLine();
@@ -81,6 +83,7 @@ class TextLayout {
   };
 
   bool CheckPageBottom();
+  void AvoidOverprinting();
   void LayoutRun(std::string_view& text);
   void LayoutEntity(std::string_view& text, bool visible);
   void AdvanceToTab(const StyleRecord& style);
@@ -99,6 +102,8 @@ class TextLayout {
   TextLook look_;
   std::vector<const char*> hits_;
   bool hotSpotRunsOn_ = false;
+  std::optional<int> usedBaseline_;  // Of the last text, until a new line begins.
+  bool spaceAdded_ = false;          // Since that text.
 
   // A centred or right-aligned line can be placed only once all its runs are known.
   std::vector<Run> waiting_;

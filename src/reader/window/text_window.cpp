@@ -179,4 +179,9 @@ void TextWindow::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton || InScrollStrip(FromQt(event->pos()))) mousePressEvent(event);
 }
 
+void TextWindow::wheelEvent(QWheelEvent* event) {
+  const int notches = wheel_.Take(event->angleDelta().y());
+  for (int i = 0; i < std::abs(notches); ++i) Scroll(notches > 0 ? Command::LineUp : Command::LineDown);
+}
+
 }  // namespace vorn::reader

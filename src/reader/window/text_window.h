@@ -6,6 +6,7 @@
 #include <QCursor>
 
 #include "platform/gui/canvas.h"
+#include "platform/gui/pointer.h"
 #include "reader/render/frame_painter.h"
 #include "reader/window/commands.h"
 #include "reader/window/reader_state.h"
@@ -47,6 +48,7 @@ class TextWindow : public Canvas {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
   void AskWaitingQuery();
   void ActivateHotSpot(size_t index);
@@ -62,6 +64,7 @@ class TextWindow : public Canvas {
   FramePainter painter_;
   PaintResult painted_;
   Point mouse_{-1, -1};
+  WheelNotches wheel_;
   bool markerMode_ = false;
   bool asking_ = false;
 };

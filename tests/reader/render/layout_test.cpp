@@ -43,6 +43,7 @@ TEST_F(Layout, DifferentMarkupForTheSameTextLooksTheSame) {
       {"<?IF TEST='1 eq 2'><P>x</P><?ELSE><P>a<?ENDIF>", "<P>a"},
       {"<STEP N=7></STEP>", "<P>7"},
       {"<ITEM>a<ITEM>b", "<ITEM>a</ITEM><ITEM>b"},
+      {"<ITEM>a</ITEM>b", "<ITEM>a</ITEM><P>b"},
       {"<P>a<NOVICE>the end tag is missing", "<P>a"},
       {"<?SET MARKUPST='['>[P>a[/FRAME>", "<P>a"},
   };
