@@ -55,12 +55,11 @@ void EditorWindows::resizeEvent(QResizeEvent* /*event*/) {
   status_->setGeometry(0, above, width(), kStatusHeight);
 }
 
-// The wheel scrolls over either window. A touchpad sends small parts of a notch, which add up.
+// The wheel scrolls over either window.
 bool EditorWindows::eventFilter(QObject* /*watched*/, QEvent* event) {
   if (event->type() != QEvent::Wheel) return false;
-  wheelRest_ -= static_cast<QWheelEvent*>(event)->angleDelta().y() * QApplication::wheelScrollLines();
-  view_.ScrollLines(wheelRest_ / QWheelEvent::DefaultDeltasPerStep);
-  wheelRest_ %= QWheelEvent::DefaultDeltasPerStep;
+  view_.ScrollLines(
+      -wheel_.Take(static_cast<QWheelEvent*>(event)->angleDelta().y() * QApplication::wheelScrollLines()));
   return true;
 }
 

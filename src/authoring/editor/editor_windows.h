@@ -4,6 +4,7 @@
 #include "authoring/editor/rev_text_window.h"
 #include "authoring/editor/tags_window.h"
 #include "platform/gui/captioned_window.h"
+#include "platform/gui/pointer.h"
 
 namespace vorn::authoring {
 
@@ -36,7 +37,7 @@ class EditorWindows : public QWidget {
   CaptionedWindow* tagsFrame_;
   CaptionedWindow* textFrame_;
   StatusWindow* status_;
-  int wheelRest_ = 0;
+  WheelNotches wheel_;
 };
 
 }  // namespace vorn::authoring
