@@ -21,23 +21,29 @@ class BestRound : public benchmark::BenchmarkReporter {
   double seconds = std::numeric_limits<double>::infinity();
 };
 
-}  // namespace
-
+// Wall time of one call, in seconds.
 double Seconds(const std::function<void()>& work) {
   const auto repeat = [&](benchmark::State& state) {
     while (state.KeepRunning()) work();
   };
-  benchmark::RegisterBenchmark("work", repeat)->UseRealTime()->MinTime(0.2)->Repetitions(5);
+  benchmark::RegisterBenchmark("work", repeat)->UseRealTime()->MinTime(0.05);
   BestRound best;
   benchmark::RunSpecifiedBenchmarks(&best, "work");
   benchmark::ClearRegisteredBenchmarks();
   return best.seconds;
 }
 
+}  // namespace
+
 void ReportRatio(std::string_view what, const std::function<void()>& ours, const std::function<void()>& yardstick,
                  double target) {
-  const double oursSeconds = Seconds(ours);
-  const double yardstickSeconds = Seconds(yardstick);
+  constexpr int kRounds = 15;
+  double oursSeconds = std::numeric_limits<double>::infinity();
+  double yardstickSeconds = oursSeconds;
+  for (int round = 0; round < kRounds; ++round) {
+    oursSeconds = std::min(oursSeconds, Seconds(ours));
+    yardstickSeconds = std::min(yardstickSeconds, Seconds(yardstick));
+  }
   char detail[64];
   std::snprintf(detail, sizeof detail, "%.4g ms against %.4g ms", oursSeconds * 1000, yardstickSeconds * 1000);
   ReportFigure(what, oursSeconds / yardstickSeconds, target, detail);

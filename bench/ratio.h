@@ -9,10 +9,8 @@
 
 namespace vorn::bench {
 
-// Wall time of one call, in seconds: the best of several rounds, which is the least disturbed by other work.
-double Seconds(const std::function<void()>& work);
-
-// Prints ours / yardstick, which should be at most `target`.
+// Prints ours / yardstick, which should be at most `target`. The two take turns and each counts with its best round,
+// which is the least disturbed by other work.
 void ReportRatio(std::string_view what, const std::function<void()>& ours, const std::function<void()>& yardstick,
                  double target);
 // Prints any other figure that should be at most `target`.

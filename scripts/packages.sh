@@ -3,7 +3,7 @@
 
 suite_packages=(
   g++ cmake ninja-build
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libfontconfig-dev
   fonts-liberation2 fonts-urw-base35 hershey-fonts-data
   opensp xdg-utils
 )

@@ -56,6 +56,13 @@ void MeasureStart(test::TestHost& test) {
       [&] { test.home.Run(self + "--empty"); }, 1.5);
 }
 
+void Open(MainWindow& window) {
+  window.resize(kWindowSize);
+  window.show();
+  window.StartupMessage("-userid1", true);
+  QApplication::processEvents();
+}
+
 void MeasureRendering(test::TestHost& test, MainWindow& window) {
   constexpr std::string_view kSentence =
       "Close the supply valve and let the <B>pressure</B> fall to zero before you loosen the cover. ";
@@ -94,20 +101,21 @@ void MeasureRendering(test::TestHost& test, MainWindow& window) {
 }
 
 void MeasureTurning(test::TestHost& test, MainWindow& window) {
-  const auto secondsPerTurn = [&](int frames) {
-    test.Write("turn.kdx", bench::LargeDocument(frames));
-    window.State().viewing.OpenDocument("turn.kdx", "", frames - 2, 0);
-    return bench::Seconds([&] {
+  MainWindow other(test.host);
+  Open(other);
+  const auto turnLastFrames = [&](MainWindow& reader, int frames) {
+    const std::string path = Format("c:/turn%d.kdx", frames);
+    test.Write(path, bench::LargeDocument(frames));
+    reader.State().viewing.OpenDocument(path, "", frames - 2, 0);
+    return [&reader] {
       for (const Command turn : {Command::NextFrame, Command::PreviousFrame}) {
-        window.RunCommand(turn);
-        window.Text().FlushRepaint();
+        reader.RunCommand(turn);
+        reader.Text().FlushRepaint();
       }
-    });
+    };
   };
-  const double small = secondsPerTurn(100);
-  const double large = secondsPerTurn(kMostFrames);
-  bench::ReportFigure("Turn a frame among 32,000 / among 100", large / small, 1.2,
-                      Format("%ls ms against %ls ms", FormatDouble(large * 500, 3), FormatDouble(small * 500, 3)));
+  bench::ReportRatio("Turn frames among 32,000 / among 100", turnLastFrames(window, kMostFrames),
+                     turnLastFrames(other, 100), 1.2);
 }
 
 }  // namespace
@@ -123,10 +131,7 @@ int main(int argc, char** argv) {
   MeasureStart(test);
 
   MainWindow window(test.host);
-  window.resize(kWindowSize);
-  window.show();
-  window.StartupMessage("-userid1", true);
-  QApplication::processEvents();
+  Open(window);
   std::ignore = test.files.EnterDirectory("c:/");
   MeasureRendering(test, window);
   MeasureTurning(test, window);

@@ -1,11 +1,15 @@
 #include "lib/ui/program.h"
 
+#include <array>
 #include <csignal>
+#include <future>
+#include <thread>
 
 #include <QApplication>
 
 #include "lib/install_directory.h"
 #include "platform/dos/home.h"
+#include "platform/gui/font.h"
 #include "platform/gui/qt_text.h"
 
 namespace vorn {
@@ -24,16 +28,24 @@ int RunProgram(int argc, char** argv, std::string_view name, ProgramKind kind,
   // A file that outgrows its quota is a failed write, not the end of the program.
   std::signal(SIGXFSZ, SIG_IGN);
   // The programs place their windows and move the pointer, which Wayland allows only through XWayland.
-  if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "xcb");
-  int qtArgumentCount = 1;  // The command line is ours alone.
-  const QApplication application(qtArgumentCount, argv);
+  const bool preferX11 = qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+
+  // Both go on while Qt connects to the display.
+  const HostPath home = HomeFolder();
+  std::future<Status> preparingHome = std::async(std::launch::async, PrepareHome, home, ShippedHome());
+  const std::jthread preparingFonts(PrepareFonts);
+
+  // The command line is ours alone.
+  std::string option = "-platform";
+  std::string platform = "xcb";
+  std::array<char*, 3> qtArguments = {argv[0], option.data(), platform.data()};
+  int qtArgumentCount = preferX11 ? 3 : 1;
+  const QApplication application(qtArgumentCount, qtArguments.data());
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(ProgramIcon(kind));
 
   WindowBoxes boxes;
-  const HostPath home = HomeFolder();
-  if (const Status prepared = PrepareHome(home, ShippedHome()); !prepared) {
+  if (const Status prepared = preparingHome.get(); !prepared) {
     boxes.Tell(Format("The folder %ls cannot be set up:\n%ls", FromQt(QString::fromStdString(home)),
                       prepared.Failure().message),
                "VORN", Icon::Exclamation);

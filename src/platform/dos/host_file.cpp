@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,8 @@
 #include <limits>
 #include <random>
 #include <tuple>
+
+#include "platform/dos/large_buffer.h"
 
 namespace vorn {
 namespace {
@@ -44,15 +45,10 @@ std::array<timespec, 2> OnlyModified(FileTime time) {
   return {timespec{0, UTIME_OMIT}, timespec{time.seconds, time.nanoseconds}};
 }
 
-// Faulting a large buffer in page by page costs more than reading the file into it.
 std::string BufferFor(size_t size) {
-  constexpr size_t kHugePage = size_t{2} << 20;
   std::string buffer;
   buffer.reserve(size);
-  void* start = buffer.data();
-  if (size_t space = size; std::align(kHugePage, kHugePage, start, space)) {
-    madvise(start, space / kHugePage * kHugePage, MADV_HUGEPAGE);
-  }
+  PreferHugePages(buffer.data(), size);
   buffer.resize(size);
   return buffer;
 }

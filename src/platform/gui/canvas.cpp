@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/dos/large_buffer.h"
+
 namespace vorn {
 
 Canvas::Canvas(QWidget* parent, QColor background) : QWidget(parent), background_(background) {
@@ -30,7 +32,10 @@ void Canvas::RepaintNow() {
   if (rendering_ || size().isEmpty()) return;
 
   const qreal ratio = devicePixelRatioF();
-  if (spare_.size() != size() * ratio) spare_ = QImage(size() * ratio, QImage::Format_RGB32);
+  if (spare_.size() != size() * ratio) {
+    spare_ = QImage(size() * ratio, QImage::Format_RGB32);
+    PreferHugePages(spare_.bits(), spare_.sizeInBytes());
+  }
   spare_.setDevicePixelRatio(ratio);
   spare_.fill(background_);
   {

@@ -1,5 +1,7 @@
 #include "platform/gui/font.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -56,6 +58,8 @@ QChar CharacterFor(unsigned char byte, Face face) {
 
 }  // namespace
 
+void PrepareFonts() { FcInit(); }
+
 Font::Font(const FontSpec& spec) : spec_(spec), font_(MakeFont(spec)), rawFont_(QRawFont::fromFont(font_)) {
   ascent_ = qRound(rawFont_.ascent());
   descent_ = qRound(rawFont_.descent());
@@ -64,15 +68,19 @@ Font::Font(const FontSpec& spec) : spec_(spec), font_(MakeFont(spec)), rawFont_(
   std::array<QChar, 256> characters;
   for (size_t byte = 0; byte < characters.size(); ++byte) characters[byte] = CharacterFor(byte, spec.face);
   int count = static_cast<int>(characters.size());
-  std::array<QPointF, 256> advances;
   rawFont_.glyphIndexesForChars(characters.data(), count, glyphs_.data(), &count);
-  rawFont_.advancesForGlyphIndexes(glyphs_.data(), advances.data(), count, QRawFont::UseDesignMetrics);
-  std::ranges::transform(advances, advances_.begin(), &QPointF::x);
+  advances_.fill(kNotMeasured);
+}
+
+qreal Font::Measure(unsigned char byte) const {
+  QPointF advance;
+  rawFont_.advancesForGlyphIndexes(&glyphs_[byte], &advance, 1, QRawFont::UseDesignMetrics);
+  return advances_[byte] = advance.x();
 }
 
 int Font::Width(std::string_view text) const {
   qreal width = 0;
-  for (const unsigned char byte : text) width += advances_[byte];
+  for (const unsigned char byte : text) width += Advance(byte);
   return qRound(std::min(width, kWidestText));
 }
 
@@ -80,7 +88,7 @@ size_t Font::CountFitting(std::string_view text, int width) const {
   qreal sum = 0;
   size_t count = 0;
   for (; count < text.size(); ++count) {
-    sum += advances_[static_cast<unsigned char>(text[count])];
+    sum += Advance(text[count]);
     if (qRound(sum) > width) break;
   }
   return count;
@@ -96,7 +104,7 @@ void Font::Draw(QPainter& painter, int x, int baseline, std::string_view text) c
       glyphs.append(glyphs_[byte]);
       positions.append({pen, 0});
     }
-    pen += advances_[byte];
+    pen += Advance(byte);
   }
   if (!glyphs.isEmpty()) {
     QGlyphRun run;

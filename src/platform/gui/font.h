@@ -25,6 +25,10 @@ struct FontSpec {
   auto operator<=>(const FontSpec&) const = default;  // NOLINT(modernize-use-nullptr): misreads the implied 0.
 };
 
+// Reads the machine's font set-up, which the first font would otherwise wait for. Any thread may call it, also before
+// Qt has started.
+void PrepareFonts();
+
 // There is no kerning, so a text is as wide as its characters together. Control characters count as blanks.
 class Font {
  public:
@@ -46,6 +50,12 @@ class Font {
   const QFont& Qt() const { return font_; }
 
  private:
+  static constexpr qreal kNotMeasured = -1;
+
+  // Measuring loads the glyph, so it waits until the character is met.
+  qreal Advance(unsigned char byte) const { return advances_[byte] != kNotMeasured ? advances_[byte] : Measure(byte); }
+  qreal Measure(unsigned char byte) const;
+
   FontSpec spec_;
   QFont font_;
   QRawFont rawFont_;
@@ -53,7 +63,7 @@ class Font {
   int descent_ = 0;
   int leading_ = 0;
   std::array<quint32, 256> glyphs_{};
-  std::array<qreal, 256> advances_{};
+  mutable std::array<qreal, 256> advances_{};
 };
 
 }  // namespace vorn

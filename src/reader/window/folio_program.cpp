@@ -27,9 +27,10 @@ int FolioMain(int argc, char** argv, const AuthoringFactory& makeAuthoring) {
     window.move(place.topLeft());
     window.resize(place.size());
     if (program.firstInstance) window.setWindowState(Qt::WindowMaximized);
-    window.show();
 
+    // Posted first, so that the first paint already has a frame to show.
     window.Post([&] { window.StartupMessage(program.commandLine, program.firstInstance); });
+    window.show();
 
     DdeTransport transport;
     DdeServer server(program.host, transport, [&](DdeItemCode item) { return PokeItem(window, item); });
