@@ -50,6 +50,15 @@ press F2 a
 drag 600 400 700 500
 eventually test -s "$markers"
 
+# A closer look goes to paper.
+press plus
+press alt+p c
+await '^Print$'
+press Return
+eventually test -s print.pdf
+await 'The letter'
+pdftotext print.pdf - | grep -q '^Image Title: *The letter$' || fail 'the printout has no title'
+
 press n
 await '^Magnilens$'
 press alt+h

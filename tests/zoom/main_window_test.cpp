@@ -146,6 +146,34 @@ TEST_F(Magnilens, AMarkerStaysOnItsPagePixelsUntilItIsDeleted) {
   EXPECT_THAT(boxes.Take(), ElementsAre());
 }
 
+// The hot spot "middle" outlines the black area of the page, so its outline runs along that area's edges.
+TEST_F(Magnilens, AHotSpotOutlineFollowsTheEdgesOfItsPagePixelsAtEveryScale) {
+  Start("a.pic");
+  const auto color = [&](Point point) { return page.Image().pixel(ToQt(point)); };
+  const QRgb kWhite = qRgb(255, 255, 255);
+  const QRgb kBlack = qRgb(0, 0, 0);
+  for (int step = 0; step < 5; ++step, Key(Qt::Key_Plus)) {
+    const PageView shown = page.Shown();
+    const Rect outline = shown.ToWindow(Rect{900, 900, 1100, 1000});
+    const Point middle{(outline.left + outline.right) / 2, (outline.top + outline.bottom) / 2};
+    int dots = 0;
+    for (int x = outline.left; x <= outline.right; ++x) dots += color({x, outline.top}) == qRgb(100, 255, 0);
+    EXPECT_GE(dots * 4, outline.Width()) << step;
+    // Outside and inside each edge, one window pixel away.
+    const struct {
+      Point outside;
+      Point inside;
+    } edges[] = {{{middle.x, outline.top - 1}, {middle.x, outline.top + 1}},
+                 {{outline.left - 1, middle.y}, {outline.left + 1, middle.y}},
+                 {{middle.x, outline.bottom + 1}, {middle.x, outline.bottom - 1}},
+                 {{outline.right + 1, middle.y}, {outline.right - 1, middle.y}}};
+    for (const auto& edge : edges) {
+      EXPECT_EQ(color(edge.outside), kWhite) << step << " " << &edge - edges;
+      EXPECT_EQ(color(edge.inside), kBlack) << step << " " << &edge - edges;
+    }
+  }
+}
+
 TEST_F(Magnilens, OnlyValidPercentagesAreTaken) {
   Start("a.g4");
   const auto enter = [&](const char* in, const char* out) {

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <iterator>
+#include <sstream>
+
 #include <QApplication>
 #include <QTimer>
 
@@ -35,20 +38,44 @@ TEST_F(Printing, EveryThinLineReachesThePaperUnderTheHeader) {
   const Size size{6000, 9001};
   std::vector<Rect> lines;
   for (int y = 0; y < size.height; y += 100) lines.push_back({0, y, size.width, y + 1});
-  ASSERT_TRUE(Print(Page(size, lines), WholePage(size)));
+  // Columns only on the left half, so that the rows are counted to their right.
+  std::vector<Rect> columns;
+  for (int x = 0; x < size.width / 2; x += 100) columns.push_back({x, 0, x + 1, size.height});
+  std::vector<Rect> both = lines;
+  both.insert(both.end(), columns.begin(), columns.end());
+  ASSERT_TRUE(Print(Page(size, both), WholePage(size)));
   EXPECT_THAT(home.Run("pdftotext out.pdf -").output,
               HasSubstr("MAGNILENS PRINT (3-7-1999 -- 14:25)\nImage Title: (NONE)"));
 
   ASSERT_EQ(home.Run("pdftoppm -r 300 -gray -singlefile out.pdf sheet").status, 0);
   const QImage sheet(QString::fromStdString(home.Path() / "sheet.pgm"));
-  const auto isDark = [&](int y) { return qGray(sheet.pixel(sheet.width() * 2 / 3, y)) < 200; };
+  const auto isDark = [&](int x, int y) { return qGray(sheet.pixel(x, y)) < 200; };
   std::vector<int> tops;
   for (int y = 1; y < sheet.height(); ++y) {
-    if (isDark(y) && !isDark(y - 1)) tops.push_back(y);
+    if (isDark(sheet.width() * 2 / 3, y) && !isDark(sheet.width() * 2 / 3, y - 1)) tops.push_back(y);
   }
   ASSERT_EQ(tops.size(), lines.size());
   constexpr int kMargin = 120;
   EXPECT_NEAR(tops.front(), kMargin + 200, 3);
+
+  const int between = (tops[0] + tops[1]) / 2;
+  std::vector<int> lefts;
+  for (int x = 1; x < sheet.width(); ++x) {
+    if (isDark(x, between) && !isDark(x - 1, between)) lefts.push_back(x);
+  }
+  EXPECT_EQ(lefts.size(), columns.size());
+  EXPECT_NEAR(lefts.front(), kMargin, 3);
+
+  // Reduced to the printer's dots before it leaves, so that no printer reduces it again and drops lines.
+  std::istringstream images(home.Run("pdfimages -list out.pdf").output);
+  std::string line;
+  for (int header = 0; header < 3; ++header) std::getline(images, line);
+  std::istringstream picture(line);
+  const std::vector<std::string> fields{std::istream_iterator<std::string>(picture),
+                                        std::istream_iterator<std::string>()};
+  constexpr size_t kHorizontalDots = 12;
+  ASSERT_GT(fields.size(), kHorizontalDots) << line;
+  EXPECT_LE(std::stoi(fields[kHorizontalDots]), 300);
 }
 
 TEST_F(Printing, ARefusedCancelledOrFailedPrintLeavesNothing) {
