@@ -11,7 +11,7 @@ suite_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   xvfb xauth openbox xdotool xclip dbus-daemon libglib2.0-bin poppler-utils
-  libtiff-tools netpbm mscompress plotutils jbigkit-testdata jbigkit-bin libxml2-utils time
+  libtiff-tools netpbm mscompress plotutils gnuplot-nox jbigkit-testdata jbigkit-bin libxml2-utils time
 )
 
 # Without version numbers: each Debian has its own clang, and these bring the runtime and the symbolizer that fit it.

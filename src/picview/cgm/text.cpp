@@ -28,8 +28,8 @@ constexpr std::string_view kOtherAlphabets[] = {"GREEK", "SYMBOL", "CYRIL"};
 constexpr double kFontUnit = 0.05;
 constexpr double kLeastSpacing = 0.001;
 // In font units.
-constexpr double kTopRise = 10;
-constexpr double kHalfRise = 5;
+constexpr double kTopDrop = 10;
+constexpr double kHalfDrop = 5;
 
 bool NamesOtherAlphabet(std::string_view fontName) {
   const std::string name = UpperCase(fontName);
@@ -73,9 +73,10 @@ double ShiftLeft(HorizontalAlignment alignment, const StrokeFont& font, std::str
   return alignment == HorizontalAlignment::Right ? width : 0;
 }
 
-double ShiftUp(VerticalAlignment alignment) {
-  if (alignment == VerticalAlignment::Top) return kTopRise;
-  return alignment == VerticalAlignment::Half ? kHalfRise : 0;
+// Down the page: the anchor of top or half aligned text lies above its strokes, as a metafile's labels expect.
+double ShiftDown(VerticalAlignment alignment) {
+  if (alignment == VerticalAlignment::Top) return kTopDrop;
+  return alignment == VerticalAlignment::Half ? kHalfDrop : 0;
 }
 
 void DrawStrokes(Surface& surface, const StrokeCharacter& character, QPointF origin, QPointF step) {
@@ -102,7 +103,7 @@ void DrawStrokeText(Interpretation& run, QPointF at, std::string_view text, Hori
   const double extraAdvance = std::abs(attributes.spacing) > kLeastSpacing ? step.x() * attributes.spacing : 0;
 
   double x = at.x() - ShiftLeft(alignment, *font, text) * step.x();
-  const double y = at.y() - ShiftUp(attributes.vertical) * step.y();
+  const double y = at.y() + ShiftDown(attributes.vertical) * step.y();
   for (const char code : text) {
     const StrokeCharacter& character = font->CharacterFor(code);
     x -= character.leftBearing * step.x();
@@ -112,17 +113,28 @@ void DrawStrokeText(Interpretation& run, QPointF at, std::string_view text, Hori
   run.textEnd = {x, at.y()};
 }
 
-void DrawStringText(Interpretation& run, QPointF at, std::string_view text) {
+// The cell hangs from the anchor. Centred, right and half aligned labels are moved, so that they keep clear of the
+// axes and legend lines that they belong to.
+QPointF StringCorner(const TextAttributes& attributes, HorizontalAlignment alignment, QPointF at, const Font& font,
+                     std::string_view text) {
+  if (alignment == HorizontalAlignment::Centre) at.rx() -= font.Width(text) / 2.0;
+  if (alignment == HorizontalAlignment::Right) at.rx() -= font.Width(text);
+  if (attributes.vertical == VerticalAlignment::Half) at.ry() -= font.Height() / 2.0;
+  return at;
+}
+
+void DrawStringText(Interpretation& run, QPointF at, std::string_view text, HorizontalAlignment alignment) {
   // Without a string font of its own, the text comes in the system's.
   const std::optional<Font> systemFont = run.stringFont ? std::nullopt : std::optional(Font(kSystemFont));
   const Font& font = run.stringFont ? *run.stringFont : *systemFont;
-  run.surface.DrawText(Truncated(at), font, text);
-  run.textEnd = at + QPointF(font.Width(text), 0);
+  const QPointF corner = StringCorner(run.state.text, alignment, at, font, text);
+  run.surface.DrawText(Truncated(corner), font, text);
+  run.textEnd = QPointF(corner.x() + font.Width(text), at.y());
 }
 
 void DrawByPrecision(Interpretation& run, QPointF at, std::string_view text, HorizontalAlignment alignment) {
   switch (run.state.text.precision) {
-    case TextPrecision::String: return DrawStringText(run, at, text);
+    case TextPrecision::String: return DrawStringText(run, at, text, alignment);
     case TextPrecision::Character:
     case TextPrecision::Stroke: return DrawStrokeText(run, at, text, alignment);
   }

@@ -162,5 +162,30 @@ TEST_F(Reading, DrawsAMetafileOfPlotutilsWithoutABox) {
   EXPECT_GT(InkOf(image.copy(0, 0, 98, 500)).height(), 290);
 }
 
+TEST_F(Reading, DrawsAMetafileOfGnuplotWithItsLabelsClearOfTheAxes) {
+  const test::CommandResult plot = system.home.Run(
+      "gnuplot -e 'set term cgm; set output \"/dev/stdout\"; unset key; set title \"Damped\"; plot [0:10] x'");
+  ASSERT_EQ(plot.status, 0);
+  view.client = {640, 480};
+  const QImage image = Draw(plot.output);
+  EXPECT_THAT(system.boxes.Take(), IsEmpty());
+  // Inside the outline of the background, the plot's border is the first column with ink a third of the way down. The
+  // numbers of the vertical axis end short of it, and the title stands above.
+  const QRect page = InkOf(image);
+  const auto inkIn = [&](int column) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) count += image.pixel(column, y) != kPaper;
+    return count;
+  };
+  int border = page.left() + 3;
+  while (border < 320 && inkIn(border) < 160) ++border;
+  ASSERT_LT(border, 320);
+  const QRect numbers =
+      InkOf(image.copy(page.left() + 3, page.top() + 3, border - page.left() - 3, page.height() * 3 / 4));
+  EXPECT_GT(numbers.width(), 5);
+  EXPECT_LT(numbers.right(), border - page.left() - 5);
+  EXPECT_GT(InkOf(image.copy(border + 1, page.top() + 3, 400, 40)).width(), 20);
+}
+
 }  // namespace
 }  // namespace vorn::cgm

@@ -27,10 +27,11 @@ TEST_F(Text, StrokesFollowTheFontAndTheAttributes) {
   EXPECT_EQ(plain.pixel(53, 47), kPaper);
 
   // Each attribute stays for the metafiles that follow.
-  EXPECT_EQ(Ink(Element(5, 18, {2, 1}) + text), Box(41, 34, 53, 40));
-  EXPECT_EQ(Ink(Element(5, 18, {3, 3}) + text), Box(31, 39, 43, 45));
-  EXPECT_EQ(Ink(Element(5, 12, {2, 0}) + text), Box(12, 39, 36, 45));
-  EXPECT_EQ(Ink(Element(5, 13, {3, 0}) + text), Box(12, 39, 42, 45));
+  // Top and half alignment hang the text below its anchor, as labels under an axis or beside a tick want it.
+  EXPECT_EQ(Ink(Element(5, 18, {2, 1}) + text), Box(41, 54, 53, 60));
+  EXPECT_EQ(Ink(Element(5, 18, {3, 3}) + text), Box(31, 49, 43, 55));
+  EXPECT_EQ(Ink(Element(5, 12, {2, 0}) + text), Box(12, 49, 36, 55));
+  EXPECT_EQ(Ink(Element(5, 13, {3, 0}) + text), Box(12, 49, 42, 55));
   EXPECT_EQ(Ink(Element(5, 18, {1, 4}) + Element(5, 15, {10}) + text), Box(51, 47, 66, 50));
 }
 
@@ -48,6 +49,19 @@ TEST_F(Text, ThePrecisionChoosesBetweenStringFontAndStrokes) {
   view.noStrokeText = true;
   EXPECT_EQ(Draw(Stroked(0) + text), inStringFont);
   EXPECT_EQ(Draw(Stroked(0) + Restricted("Hg")), stroked);
+}
+
+TEST_F(Text, StringTextIsAlignedOnItsAnchor) {
+  const QRect normal = Ink(TextAt(50, 50, "Wave"));
+  EXPECT_GE(normal.top(), 50);
+  const QRect right = Ink(Element(5, 18, {3, 3}) + TextAt(50, 50, "Wave"));
+  EXPECT_LT(right.right(), 50);
+  EXPECT_GT(right.right(), 45);
+  EXPECT_LT(right.top(), 50);
+  EXPECT_GT(right.bottom(), 50);
+  const QRect centred = Ink(Element(5, 18, {2, 0}) + TextAt(50, 50, "Wave"));
+  EXPECT_LE(std::abs(centred.center().x() - 50), 2);
+  EXPECT_EQ(centred.top(), normal.top());
 }
 
 TEST_F(Text, AppendedTextGoesOnAfterTheLast) {
