@@ -23,7 +23,7 @@ TEST_F(Group4Converters, AgreeWithLibtiff) {
     const std::string theirs = page.LibtiffStream();
     ASSERT_EQ(Convert("calspack", page.RasterFile()).status, 0);
     const std::string ours = Output().substr(2048);
-    EXPECT_TRUE(ours == theirs || ours == theirs + '\0');
+    EXPECT_TRUE(ours == EndedAsOurs(theirs)) << ours.size() << " bytes against " << theirs.size();
     ASSERT_EQ(Convert("faxunpack", CalsHeader(page.size) + theirs).status, 0);
     EXPECT_EQ(OutputRaster(), page);
   }

@@ -93,6 +93,11 @@ std::string ResFile(int lines, std::string_view pixels) {
          "skip" + std::string(pixels);
 }
 
+std::string EndedAsOurs(std::string libtiffStream) {
+  if (libtiffStream.ends_with('\1')) libtiffStream += '\0';
+  return libtiffStream;
+}
+
 std::string FromBits(std::string_view digits) {
   std::string bytes;
   int count = 0;

@@ -44,6 +44,9 @@ std::string CalsHeader(Size size, size_t recordLength = 128);
 // A Xerox RES file as the scanning systems write it. Of the numbers only the line count matters.
 std::string ResFile(int lines, std::string_view pixels);
 
+// A stream of libtiff's as our encoder ends it: with a whole zero byte more where the end code fills its last byte.
+std::string EndedAsOurs(std::string libtiffStream);
+
 // The bytes of binary digits, filled up with zeros. Blanks are ignored.
 std::string FromBits(std::string_view digits);
 

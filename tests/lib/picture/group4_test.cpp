@@ -50,7 +50,7 @@ Bilevel LoadAsPage(const std::string& file) {
 void ExpectAgreesWithLibtiff(const Bilevel& picture) {
   const std::string theirs = picture.LibtiffStream();
   const std::string ours = Encode(picture);
-  EXPECT_TRUE(ours == theirs || ours == theirs + '\0');
+  EXPECT_TRUE(ours == EndedAsOurs(theirs)) << ours.size() << " bytes against " << theirs.size();
 
   ScriptedBoxes boxes;
   EXPECT_EQ(LoadAsPicture(boxes, CalsHeader(picture.size) + theirs), picture);
