@@ -19,7 +19,7 @@ echo "<FILE TITLE='Pump manual' DOMAIN=all.lst><FRAME><P>Check the oil.</P></FRA
 echo "<FILE TITLE='Valve manual'><FRAME></FRAME><FRAME><P>Fit a new seal.</P></FRAME></FILE>" >valve.kdx
 printf '%s\n' pump.kdx valve.kdx >all.lst
 mkdir -p "$VORN_HOME"
-printf '[Server]\r\nDdeTimeOut=3000\r\n' >"$VORN_HOME/server.ini"
+printf '[Server]\r\nDdeTimeOut=5000\r\n' >"$VORN_HOME/server.ini"
 
 is_running() { [[ $(cat "/proc/$(xdotool getwindowfocus getwindowpid)/comm") == "$1" ]]; }
 
