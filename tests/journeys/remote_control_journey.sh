@@ -18,6 +18,10 @@ copy() {
 echo "<FILE TITLE='Pump manual' DOMAIN=all.lst><FRAME><P>Check the oil.</P></FRAME></FILE>" >pump.kdx
 echo "<FILE TITLE='Valve manual'><FRAME></FRAME><FRAME><P>Fit a new seal.</P></FRAME></FILE>" >valve.kdx
 printf '%s\n' pump.kdx valve.kdx >all.lst
+mkdir -p "$VORN_HOME"
+printf '[Server]\r\nDdeTimeOut=5000\r\n' >"$VORN_HOME/server.ini"
+
+is_running() { [[ $(cat "/proc/$(xdotool getwindowfocus getwindowpid)/comm") == "$1" ]]; }
 
 folio -userid32767 '!valve.kdx' &
 first=$!
@@ -26,6 +30,7 @@ gdbus wait --session --timeout 60 org.vorn.HALDREN
 gdbus monitor --session --dest org.vorn.HALDREN >signals &
 eventually grep -q 'is owned by' signals
 
+[[ $(dde Initiate HALDREN System) == "(uint32 0,)" ]] || fail 'a conversation with a topic was accepted'
 talk=$(initiate)
 expect true Advise "$talk" OPENDOC false false
 copy 'pump.kdx!#1'
@@ -48,6 +53,27 @@ await 'Valve manual'
 copy '<P><HOTSPOT>!pump.kdx</HOTSPOT></P>'
 expect true Poke "$talk" LOADFRAME 1
 press Return
+await 'Pump manual'
+
+# Data on a link that wants an acknowledgement waits for it, and is reported once the time-out has passed.
+expect true Advise "$talk" RELOADDOC true false
+sed -i 's/Pump manual/Pump manual, issue 2/' pump.kdx
+expect true Poke "$talk" RELOADDOC 1
+eventually grep -qF "'Item3', uint32 1, ' \r\n', true" signals
+expect true Acknowledge "$talk" true
+expect false Acknowledge "$talk" true
+await 'Pump manual, issue 2'
+expect true Poke "$talk" RELOADDOC 1
+await '^Error$'
+press Return
+await 'Pump manual, issue 2'
+expect true Unadvise "$talk" RELOADDOC
+expect false Unadvise "$talk" RELOADDOC
+
+copy C:/VORN/sample/sheet.pic
+expect true Poke "$talk" LOADPICTURE 1
+eventually is_running plateshow
+press ctrl+x
 await 'Pump manual'
 
 # No answer waits for a box, and the boxes come one after the other.

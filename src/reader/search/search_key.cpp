@@ -55,7 +55,12 @@ size_t SkipMarkup(std::string_view frame, size_t position, char& markupStartChar
 
 }  // namespace
 
-SearchKey::SearchKey(std::string_view typed, MatchRules rules) : rules_(rules) {
+SearchKey::SearchKey(std::string_view typed, MatchRules rules) {
+  for (size_t code = 0; code < folded_.size(); ++code) {
+    const char c = static_cast<char>(code);
+    folded_[code] = rules.caseSensitive ? c : UpperCase(c);
+    ignored_[code] = rules.ignoreWhiteSpace ? IsWhiteSpace(c) : c == '\n';
+  }
   if (typed.empty()) return;
   for (const char c : typed.substr(0, kLongestSearchKey)) {
     if (!rules.ignoreWhiteSpace || !IsWhiteSpace(c)) wanted_ += Fold(c);
@@ -63,8 +68,6 @@ SearchKey::SearchKey(std::string_view typed, MatchRules rules) : rules_(rules) {
   first_ = Fold(typed[0]);
   second_ = wanted_[wanted_.starts_with(first_) ? 1 : 0];
 }
-
-char SearchKey::Fold(char c) const { return rules_.caseSensitive ? c : UpperCase(c); }
 
 std::vector<size_t> SearchKey::FindIn(std::string_view frame, size_t most) const {
   std::vector<size_t> offsets;
@@ -106,8 +109,6 @@ size_t SearchKey::NextCandidate(std::string_view frame, size_t position, char ma
   return position;
 }
 
-bool SearchKey::IsIgnored(char c) const { return rules_.ignoreWhiteSpace ? IsWhiteSpace(c) : c == '\n'; }
-
 // Gives the position of the next character that is compared, or the frame's size.
 size_t SearchKey::SkipIgnored(std::string_view frame, size_t position, char& markupStartChar) const {
   while (position < frame.size() && (frame[position] == markupStartChar || IsIgnored(frame[position]))) {
@@ -118,8 +119,11 @@ size_t SearchKey::SkipIgnored(std::string_view frame, size_t position, char& mar
 
 bool SearchKey::MatchKeyAt(std::string_view frame, size_t position, char markupStartChar) const {
   for (const char wanted : wanted_) {
-    position = SkipIgnored(frame, position, markupStartChar);
-    if (position == frame.size()) return false;
+    // Most comparisons end at characters that are neither markup nor ignored, and need no call.
+    if (position == frame.size() || frame[position] == markupStartChar || IsIgnored(frame[position])) {
+      position = SkipIgnored(frame, position, markupStartChar);
+      if (position == frame.size()) return false;
+    }
     const char c = frame[position++];
     if (Fold(c == '\r' ? ' ' : c) != wanted) return false;
   }

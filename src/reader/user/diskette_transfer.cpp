@@ -42,37 +42,47 @@ bool CopyOrTell(Host& host, std::string_view source, std::string_view target, st
 bool CopyFilesToDiskette(Host& host, const Identity& identity, char drive) {
   if (!AskForDiskette(host, "a formatted floppy for", drive)) return false;
   std::string copied;
+  bool failed = false;
   for (const CarriedFile& file : kCarriedFiles) {
     const std::string source = file.OnHardDisk(host, identity);
+    if (!host.Files().Exists(source)) continue;
     const std::string problem = Format("Error in copying private %s to floppy", file.contents);
-    if (host.Files().Exists(source) && CopyOrTell(host, source, file.OnDiskette(drive, identity), problem)) {
+    if (CopyOrTell(host, source, file.OnDiskette(drive, identity), problem)) {
       copied += Format("Private %s copied to floppy disk.\r\n\r\n", file.contents);
+    } else {
+      failed = true;
     }
   }
   host.Boxes().Tell(copied.empty() ? "No files copied to floppy disk." : copied, kStatusCaption);
-  return true;
+  return !failed;
 }
 
 bool CopyFilesFromDiskette(Host& host, const Identity& identity, char drive, UserNotes& notes) {
   if (!AskForDiskette(host, "the floppy containing the", drive)) return false;
   std::string copied;
   std::string backedUp;
+  bool failed = false;
   for (const CarriedFile& file : kCarriedFiles) {
     const std::string source = file.OnDiskette(drive, identity);
     const std::string target = file.OnHardDisk(host, identity);
     if (!host.Files().Exists(source)) continue;
     if (host.Files().Exists(target)) {
       const std::string backup = file.Backup(host, identity);
-      if (!CopyOrTell(host, target, backup, Format("Error in backing up existing private %s", file.contents))) continue;
+      if (!CopyOrTell(host, target, backup, Format("Error in backing up existing private %s", file.contents))) {
+        failed = true;
+        continue;
+      }
       backedUp += Format("Existing %s backed up to <%s>.\r\n\r\n", file.contents, backup);
     }
     if (CopyOrTell(host, source, target, Format("Error in copying private %s to hard disk", file.contents))) {
       copied += Format("Private %s copied to hard disk.\r\n\r\n", file.contents);
+    } else {
+      failed = true;
     }
   }
   notes.LoadUserNotes();
   host.Boxes().Tell(copied.empty() ? "No files copied to hard disk." : copied + backedUp, kStatusCaption);
-  return true;
+  return !failed;
 }
 
 }  // namespace vorn::reader

@@ -5,7 +5,8 @@
 
 namespace vorn::reader {
 
-// Both ask for the diskette first, and return false when that is cancelled. Otherwise they tell what was copied.
+// Both ask for the diskette first, and tell what was copied. They return false when the question was cancelled or a
+// copy failed, so that the reader can try again, perhaps with another diskette or drive.
 bool CopyFilesToDiskette(Host& host, const Identity& identity, char drive);
 // A file on the hard disk is replaced only once it has been backed up. The notes are loaded anew.
 bool CopyFilesFromDiskette(Host& host, const Identity& identity, char drive, UserNotes& notes);

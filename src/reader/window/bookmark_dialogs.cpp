@@ -120,6 +120,8 @@ class BookmarkProc : public Dialog {
     AddButton(Control::Remove, "&Remove", [this] { Remove(); })->setEnabled(table.Remaining() > 0);
     AddButton(Control::Goto, "&Goto", [this] { OpenSelectBookmark(); })->setEnabled(table.Remaining() > 0);
     AddCancelButton();
+    // Only the row of buttons: the window is kept to it, with no empty band above.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
   }
 
   const std::optional<StoredPlace>& Destination() const { return destination_; }

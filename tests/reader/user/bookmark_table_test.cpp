@@ -5,6 +5,8 @@
 namespace vorn::reader {
 namespace {
 
+using namespace std::literals;
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -28,6 +30,23 @@ TEST_F(Bookmarks, TheFileMatchesItsLayoutAndTakesTheDocumentsTime) {
   EXPECT_THAT(table.Descriptions(), ElementsAre("Bare", "start"));
   EXPECT_EQ(table.Find("bare")->place.Reference().frame, "#3");
   EXPECT_EQ(table.Find("START")->place.Reference().frame, "Intro");
+}
+
+// Offsets from the layout table, so that the fixtures above are held to it too.
+TEST_F(Bookmarks, ARecordPutsEachFieldAtItsOffset) {
+  ASSERT_TRUE(table.ReadBookmarkFile());
+  viewing.ShowFrame(1, 0x0102);
+  ASSERT_TRUE(table.SetBookmark("start"));
+  const std::string record = Patched(294, {{0, "\x07\0"sv},
+                                           {2, "ANN"},
+                                           {11, "start"},
+                                           {75, "Seals"},
+                                           {155, "c:/my docs/pump.kdx"},
+                                           {223, "\x01\0"sv},
+                                           {225, "Seals"},
+                                           {290, "\x02\x01"sv}});
+  EXPECT_EQ(Read(kBookmarkFile), "\x01\0\0\0"s + record);
+  EXPECT_EQ(record, BookmarkBytes("ANN", "start", "Seals", kPumpPath, 1, "Seals", 0x0102));
 }
 
 TEST_F(Bookmarks, AFrameHasOneBookmarkWhereverItsDocumentLiesAndOthersRecordsStay) {

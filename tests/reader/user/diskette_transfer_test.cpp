@@ -24,7 +24,7 @@ TEST_F(DisketteTransfer, CopiesThePrivateFilesThatExistToTheDiskette) {
   Write(kBookmarkFile, "marks");
   Write("A:/ann.udn", "protected");
   MakeReadOnly("A:/ann.udn");
-  EXPECT_TRUE(CopyFilesToDiskette(host, ann, 'A'));
+  EXPECT_FALSE(CopyFilesToDiskette(host, ann, 'A')) << "the dialog stays for another try";
   EXPECT_THAT(boxes.Take(), ElementsAre(_, "Error in copying private user notes to floppy",
                                         "Private bookmarks copied to floppy disk.\r\n\r\n"));
   EXPECT_THAT(files.List("A:/").files, ElementsAre("ANN.bmk", "ann.udn"));
@@ -54,7 +54,7 @@ TEST_F(DisketteTransfer, AFileThatCannotBeBackedUpIsNotReplaced) {
   Write("C:/VORN/bookmark/ANN.BAK", "");
   MakeReadOnly("C:/VORN/bookmark/ANN.BAK");
   Write("A:/ANN.BMK", "marks");
-  EXPECT_TRUE(CopyFilesFromDiskette(host, ann, 'A', notes));
+  EXPECT_FALSE(CopyFilesFromDiskette(host, ann, 'A', notes));
   EXPECT_THAT(boxes.Take(),
               ElementsAre(_, "Error in backing up existing private bookmarks", "No files copied to hard disk."));
   EXPECT_EQ(Read(kBookmarkFile), "only copy");

@@ -4,6 +4,8 @@
 namespace vorn::reader {
 namespace {
 
+using namespace std::literals;
+
 using testing::ElementsAre;
 using enum NoteKind;
 
@@ -41,6 +43,17 @@ TEST_F(Notes, TheFileMatchesItsLayoutAndTakesTheDocumentsTime) {
   EXPECT_EQ(files.Info(kPrivateNoteFile)->modified, files.Info(kPumpPath)->modified);
   EXPECT_EQ(notes.List(Private)[1].Place().Reference().frame, "#3");
   EXPECT_FALSE(files.Exists(kPublicNoteFile));
+}
+
+// Offsets from the layout table, so that the fixtures above are held to it too.
+TEST_F(Notes, ARecordPutsEachFieldAtItsOffsetAndTheTextsFollowAllRecords) {
+  viewing.ShowFrame(1);
+  EXPECT_TRUE(Open().SaveNew(Public, "Hi"));
+  const std::string record = Patched(
+      257,
+      {{0, "\x02\0"sv}, {6, "pump.kdx"}, {74, "c:/my docs/pump.kdx"}, {142, "Seals"}, {207, "Seals"}, {248, "ann"}});
+  EXPECT_EQ(Read(kPublicNoteFile), "\x01\0\0\0"s + record + "\x03\0Hi\0"s);
+  EXPECT_EQ(record, NoteBytes("ann", 2, "Seals", "Seals"));
 }
 
 TEST_F(Notes, TheMarkGoesByLabelElseByNumberInAnyDirectory) {

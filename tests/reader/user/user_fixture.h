@@ -17,6 +17,13 @@ constexpr std::string_view kBookmarkFile = "C:/VORN/bookmark/ann.bmk";
 constexpr std::string_view kPrivateNoteFile = "C:/VORN/etc/ann.udn";
 constexpr std::string_view kPublicNoteFile = "C:/VORN/etc/Public.udn";
 
+// A record of zeros with the given bytes at their offsets, as a layout table places them.
+inline std::string Patched(size_t size, std::initializer_list<std::pair<size_t, std::string_view>> fields) {
+  std::string record(size, '\0');
+  for (const auto& [offset, bytes] : fields) record.replace(offset, bytes.size(), bytes);
+  return record;
+}
+
 inline std::string Field(std::string_view text, size_t width) {
   return std::string(text).append(width - text.size(), '\0');
 }

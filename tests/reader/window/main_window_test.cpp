@@ -83,6 +83,20 @@ TEST_F(MainWindowTest, NothingGetsPastTheLoginWhichLeadsToTheStartDocument) {
   EXPECT_EQ(Label(), "elsewhere");
 }
 
+// A reader who is answering a dialog is not idle, and the return must not pull the frame from under it.
+TEST_F(MainWindowTest, TheKioskReturnWaitsUntilTheDialogIsClosed) {
+  ASSERT_TRUE(files.OpenProfile("c:/vorn/etc/vorn.ini").Set("Kiosk", "TopLevel", "!/other.kdx"));
+  ASSERT_TRUE(files.OpenProfile("c:/vorn/etc/vorn.ini").Set("Kiosk", "TimeLimit", "4"));
+  Start();
+  test::WhenDialogOpens([&](QWidget& /*dialog*/) {
+    window->Kiosk().Tick();
+    EXPECT_EQ(Label(), "one");
+  });
+  window->RunCommand(Command::About);
+  window->Kiosk().Tick();
+  EXPECT_EQ(Label(), "elsewhere");
+}
+
 TEST_F(MainWindowTest, EveryHelpCommandLeadsToAPageOfTheGuideForAuthors) {
   Start();
   using enum Command;
