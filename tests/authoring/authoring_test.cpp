@@ -196,5 +196,27 @@ TEST_F(Folio, CutToFileSparesTheDocumentAndItsBackup) {
   EXPECT_EQ(View().Editor().Buffer().Text(), kOne);
 }
 
+TEST_F(Folio, EveryHelpCommandLeadsToAFrameOfTheGuide) {
+  Start(kManual);
+  Do(Command::EditHelp);
+  Do(Command::ComposedMode);
+  for (const Command command : {Command::AuthoringGuide, Command::DocumentHelp, Command::AuthoringHelp,
+                                Command::ToolsHelp, Command::OptionsHelp, Command::MovementHelp}) {
+    Do(command);
+  }
+  ASSERT_EQ(starts.commandLines.size(), 7U);
+  reader::Viewing& viewing = window.State().viewing;
+  for (const std::string& line : starts.commandLines) {
+    ASSERT_THAT(line, StartsWith("folio -userid1 !C:/VORN/help/author.kdx"));
+    const std::string reference = line.substr(line.find('!') + 1);
+    const std::string path = reference.substr(0, reference.find('!'));
+    const std::string label = reference.find('!') == std::string::npos ? "" : reference.substr(reference.find('!') + 1);
+    ASSERT_EQ(viewing.OpenDocument(path, label, 0, 0), Outcome::Done) << line;
+    EXPECT_TRUE(label.empty() || EqualNoCase(viewing.CurrentFrame().tag.GetAttributeValue("LABEL").value_or(""), label))
+        << line;
+  }
+  EXPECT_THAT(boxes.Take(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace vorn::authoring

@@ -26,7 +26,11 @@ await '^Desk$'
 
 press alt+a f
 in_dialog 'FILE PROPERTIES' "Bob's" alt+p
-in_dialog 'CONTROL PANEL EDITOR' 7 Return
+# The panel moves to the left, by the radio button of that side.
+await 'CONTROL PANEL EDITOR'
+type_text 7
+click 300 25
+press Return
 await 'FILE PROPERTIES'
 press alt+b
 await 'BUTTON EDITOR'
@@ -37,6 +41,7 @@ await 'FILE PROPERTIES'
 press Return
 await "^Bob's$"
 holds desk.kdx "XOFS='7'"
+holds desk.kdx "LOC='LFT'"
 holds desk.kdx "<BUTTON POS='12' SHOW='YSHOW' LABEL='&Quit'"
 
 press alt+a a

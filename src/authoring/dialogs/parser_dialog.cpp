@@ -71,7 +71,7 @@ class ParserBox : public Dialog {
 
     AddButton(Control::EditDocument, "&EDIT KDX FILE", [this] { EditFile(context_.host, document_->Text()); });
     AddButton(Control::EditOutput, "EDIT &OUTPUT", [this] { EditFile(context_.host, errorFile_->Text()); });
-    AddButton(Control::Labels, "&LABELS", [this] { ListLabels(context_.host, Settings()); });
+    AddButton(Control::Labels, "&LABELS", [this] { Labels(); });
     AddDefaultButton(Control::Parse, "&PARSE", [this] { Parser(); });
     AddCancelButton("&CANCEL");
 
@@ -122,7 +122,24 @@ class ParserBox : public Dialog {
   }
 
   void Parser() {
+    if (!SparesTheDocument()) return;
     if (!RunParser(context_.host, Settings())) document_->Select();
+  }
+
+  void Labels() {
+    if (SparesTheDocument()) ListLabels(context_.host, Settings());
+  }
+
+  // The outputs are made anew before the parser starts, so that none may be the document that is open here.
+  bool SparesTheDocument() const {
+    if (!context_.viewing.DocumentLoaded()) return true;
+    for (const std::optional<std::string>& output : {Settings().errorFile, Settings().capacityFile}) {
+      if (!output || output->empty() || !context_.rewrite.IsOwnFile(*output)) continue;
+      context_.host.Boxes().Tell(
+          Format("%ls is the open document or its backup.\nChoose another file for the output.", *output), "ERROR");
+      return false;
+    }
+    return true;
   }
 
   const DialogContext& context_;

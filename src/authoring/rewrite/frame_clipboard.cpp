@@ -2,6 +2,7 @@
 
 #include "authoring/rewrite/notes.h"
 #include "platform/gui/clipboard.h"
+#include "platform/gui/controls.h"
 #include "platform/gui/dialog.h"
 
 namespace vorn::authoring {
@@ -22,6 +23,7 @@ void FrameClipboard::CutCurrentFrame() {
 
 void FrameClipboard::ShowPasteFrameDialog(QWidget* owner) {
   Dialog dialog(owner, "Select Paste Frame Option");
+  dialog.Body()->addWidget(new Label("The text on the clipboard goes in front of the current frame or behind it."));
   const auto pasteFrameProc = [&](PastePlace where) {
     return [&, where] {
       dialog.accept();

@@ -246,9 +246,14 @@ TEST_F(Dialogs, NewMarkupOpensWithTheCharacterInForce) {
 }
 
 TEST_F(Dialogs, ParserBoxPassesOnItsSettings) {
-  WhenDialogOpens([](QWidget& dialog) {
+  WhenDialogOpens([this](QWidget& dialog) {
     Pick("pump.kdx");
     Press(dialog, 5239);
+    Enter(dialog, 5225, "c:/docs/PUMP.KDX");
+    Press(dialog, 5240);
+    Press(dialog, 5238);
+    EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("open document"), HasSubstr("open document")));
+    Enter(dialog, 5225, "");
     Press(dialog, 5240);
     Press(dialog, 5238);
     for (const int box : {5230, 5232, 5234, 5227, 5231}) Press(dialog, box);
