@@ -1,6 +1,9 @@
 #include "platform/gui/controls.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
+#include <QStyle>
 #include <QValidator>
 
 #include "platform/dos/code_page.h"
@@ -138,6 +141,15 @@ std::optional<std::string> ListBox::SelectedLine() const {
 
 void ListBox::Select(size_t line) {
   setCurrentRow(line < static_cast<size_t>(count()) ? static_cast<int>(line) : -1, QItemSelectionModel::ClearAndSelect);
+}
+
+int ListBox::WidthForLines() const {
+  int widest = 0;
+  for (int row = 0; row < count(); ++row) widest = std::max(widest, fontMetrics().horizontalAdvance(item(row)->text()));
+  // The item view leaves a margin on either side of a line's text.
+  const int textMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  return widest + textMargins + scrollBar + 2 * frameWidth() + fontMetrics().averageCharWidth();
 }
 
 void ListBox::OnSelect(std::function<void()> action) {
