@@ -18,7 +18,8 @@ TEST(FrameSelector, ListsLabelledFramesAndChoosesOnlyOnOk) {
     auto& list = test::Control<ListBox>(dialog, 13324);
     EXPECT_EQ(list.count(), 3);
     EXPECT_EQ(list.SelectedLine(), "A (#2)");
-    EXPECT_GE(list.viewport()->width(), list.fontMetrics().horizontalAdvance(QString::fromStdString(longLabel + " (#4)")))
+    EXPECT_GE(list.viewport()->width(),
+              list.fontMetrics().horizontalAdvance(QString::fromStdString(longLabel + " (#4)")))
         << "a long label must not hide its frame number";
     list.Select(1);
     test::Press(dialog, 1);
