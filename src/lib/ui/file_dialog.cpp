@@ -81,7 +81,7 @@ class DlgOpenBox : public Dialog {
   }
 
   void SetUpList(ListBox* list, std::string (*nameOf)(std::string_view line)) {
-    list->setMinimumSize(TextSize(36, 14));
+    list->setMinimumSize(TextSize(36, RowsThatFit(14, 14)));
     list->setTextElideMode(Qt::ElideMiddle);  // A long name keeps its extension in sight.
     const auto showName = [this, list, nameOf] {
       if (const auto line = list->SelectedLine()) name_->SetText(nameOf(*line));

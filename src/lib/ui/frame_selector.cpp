@@ -20,7 +20,7 @@ enum class Control { Frames = 13324 };
 void FitToLines(ListBox& list, const Dialog& dialog, QWidget* owner) {
   const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
   const int roomy = screen ? screen->availableGeometry().width() * 9 / 10 - dialog.TextSize(8, 1).width() : 0;
-  const QSize fewest = dialog.TextSize(52, 16);
+  const QSize fewest = dialog.TextSize(52, dialog.RowsThatFit(16, 8));
   list.setMinimumSize(std::max(fewest.width(), std::min(list.WidthForLines(), roomy)), fewest.height());
   list.setTextElideMode(Qt::ElideMiddle);
 }
