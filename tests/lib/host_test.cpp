@@ -36,7 +36,7 @@ TEST_F(HostTest, EveryCodeThatIsRaisedHasExactlyOneLineWhichIsReadWhole) {
     EXPECT_TRUE(listed.emplace(line.substr(0, 5)).second) << line;
   }
   const std::string raised =
-      home.Run("grep -rhoE '\"[A-Z]0[0-9]{3}\"' '" + (test::SourceFolder() / "src").string() + "'").output;
+      home.Run("grep -rhoE '\"[A-Z][0-9]{4}\"' '" + (test::SourceFolder() / "src").string() + "'").output;
   ASSERT_FALSE(raised.empty());
   for (std::string_view rest = raised; !rest.empty();) {
     const std::string code(TakeUntil(rest, '\n').substr(1, 5));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QSysInfo>
 
@@ -30,10 +31,13 @@ std::string MachineText() {
   return std::string(isX86 ? "CPU: 80486 " : "CPU: unknown ") + "Mode: Enhanced";
 }
 
-// The program's file is written by the last step of its build.
+// The program's file is written by the last step of its build. The form is that of the C library's ctime, in English
+// whatever the user's language: "Fri Oct  9 11:58:27 1993".
 std::string BuildTime() {
   const QDateTime linked = QFileInfo(QApplication::applicationFilePath()).lastModified();
-  return FromQt(linked.toString("ddd MMM dd hh:mm:ss yyyy"));
+  const QLocale english = QLocale::c();
+  return Format("%ls %2d %ls", FromQt(english.toString(linked, "ddd MMM")), linked.date().day(),
+                FromQt(english.toString(linked, "hh:mm:ss yyyy")));
 }
 
 class AboutBox : public Dialog {
@@ -41,6 +45,7 @@ class AboutBox : public Dialog {
   AboutBox(QWidget* owner, Host& host, std::string_view caption, std::string_view programLine)
       : Dialog(owner, caption), host_(host) {
     icon_->setPixmap(QApplication::windowIcon().pixmap(kIconSize));
+    icon_->setFixedSize(kIconSize, kIconSize);  // A click there shows the build time, with or without an icon.
     auto* release = new Label("VORN Release 1.3");
     release->setStyleSheet("font-weight: bold");
 

@@ -64,7 +64,7 @@ class DlgOpenBox : public Dialog {
  private:
   void AddLists() {
     auto* header = new QGridLayout;
-    header->addWidget(new Label("Filename:"), 0, 0);
+    header->addWidget(new Label("File&name:", name_), 0, 0);
     header->addWidget(name_, 0, 1);
     header->addWidget(new Label("Directory:"), 1, 0);
     header->addWidget(directory_, 1, 1);
@@ -81,7 +81,8 @@ class DlgOpenBox : public Dialog {
   }
 
   void SetUpList(ListBox* list, std::string (*nameOf)(std::string_view line)) {
-    list->setMinimumSize(TextSize(36, 14));
+    list->setMinimumSize(TextSize(36, RowsThatFit(14, 14)));
+    list->setTextElideMode(Qt::ElideMiddle);  // A long name keeps its extension in sight.
     const auto showName = [this, list, nameOf] {
       if (const auto line = list->SelectedLine()) name_->SetText(nameOf(*line));
     };
@@ -147,9 +148,9 @@ class DlgOpenBox : public Dialog {
   Label* directory_ = Identify(Control::Directory, new PathLabel);
   ListBox* files_ = Identify(Control::Files, new ListBox);
   ListBox* places_ = Identify(Control::Places, new ListBox);
-  QCheckBox* includeDrive_ = Identify(Control::IncludeDrive, new QCheckBox("Include drive spec."));
-  QRadioButton* relativePath_ = Identify(Control::RelativePath, new QRadioButton("Relative Path"));
-  QRadioButton* fullPath_ = Identify(Control::FullPath, new QRadioButton("Full DOS Path"));
+  QCheckBox* includeDrive_ = Identify(Control::IncludeDrive, new QCheckBox("&Include drive spec."));
+  QRadioButton* relativePath_ = Identify(Control::RelativePath, new QRadioButton("&Relative Path"));
+  QRadioButton* fullPath_ = Identify(Control::FullPath, new QRadioButton("F&ull DOS Path"));
 };
 
 }  // namespace

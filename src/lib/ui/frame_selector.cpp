@@ -1,5 +1,10 @@
 #include "lib/ui/frame_selector.h"
 
+#include <algorithm>
+
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "lib/guest_host.h"
 #include "lib/markup/frame_index.h"
 #include "platform/gui/controls.h"
@@ -9,6 +14,16 @@ namespace vorn {
 namespace {
 
 enum class Control { Frames = 13324 };
+
+// Wide enough for the longest line, as far as the screen allows. A line that is still too long loses its middle rather
+// than its frame number.
+void FitToLines(ListBox& list, const Dialog& dialog, QWidget* owner) {
+  const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+  const int roomy = screen ? screen->availableGeometry().width() * 9 / 10 - dialog.TextSize(8, 1).width() : 0;
+  const QSize fewest = dialog.TextSize(52, dialog.RowsThatFit(16, 8));
+  list.setMinimumSize(std::max(fewest.width(), std::min(list.WidthForLines(), roomy)), fewest.height());
+  list.setTextElideMode(Qt::ElideMiddle);
+}
 
 }  // namespace
 
@@ -23,11 +38,11 @@ std::optional<SelectedFrame> SelectFrame(QWidget* owner, const FramesArray& fram
 
   Dialog dialog(owner, "Select Frame Label");
   auto* list = Identify(Control::Frames, new ListBox);
-  list->setMinimumSize(dialog.TextSize(52, 16));
+  dialog.Body()->addWidget(list);
   list->SetLines(lines);
+  FitToLines(*list, dialog, owner);
   list->Select(0);
   list->OnDoubleClick([&] { dialog.accept(); });
-  dialog.Body()->addWidget(list);
   dialog.AddDefaultButton(ControlId::Ok, "&OK", [&] { dialog.accept(); });
   dialog.AddCancelButton();
 

@@ -1,6 +1,11 @@
 #include "platform/gui/controls.h"
 
+#include <algorithm>
+#include <tuple>
+
+#include <QHash>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QValidator>
 
 #include "platform/dos/code_page.h"
@@ -138,6 +143,30 @@ std::optional<std::string> ListBox::SelectedLine() const {
 
 void ListBox::Select(size_t line) {
   setCurrentRow(line < static_cast<size_t>(count()) ? static_cast<int>(line) : -1, QItemSelectionModel::ClearAndSelect);
+}
+
+// Laying every line of a long list out would take a noticeable time, so the lines are measured by the advances of their
+// characters, and only the widest of them exactly.
+int ListBox::WidthForLines() const {
+  const QFontMetrics metrics = fontMetrics();
+  QHash<QChar, int> advances;
+  int widest = 0;
+  QString widestLine;
+  for (int row = 0; row < count(); ++row) {
+    const QString line = item(row)->text();
+    int width = 0;
+    for (const QChar c : line) {
+      auto advance = advances.find(c);
+      if (advance == advances.end()) advance = advances.insert(c, metrics.horizontalAdvance(c));
+      width += *advance;
+    }
+    if (width > widest) std::tie(widest, widestLine) = std::pair(width, line);
+  }
+  widest = std::max(widest, metrics.horizontalAdvance(widestLine));
+  // The item view leaves a margin on either side of a line's text.
+  const int textMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  return widest + textMargins + scrollBar + 2 * frameWidth() + fontMetrics().averageCharWidth();
 }
 
 void ListBox::OnSelect(std::function<void()> action) {

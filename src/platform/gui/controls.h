@@ -73,6 +73,8 @@ class ListBox : public QListWidget {
   std::optional<std::string> SelectedLine() const;
   // A line that does not exist clears the selection.
   void Select(size_t line);
+  // The width in which the longest line shows whole, beside a scroll bar.
+  int WidthForLines() const;
 
   void OnSelect(std::function<void()> action);
   void OnDoubleClick(std::function<void()> action);

@@ -1,5 +1,9 @@
 #include "platform/gui/dialog.h"
 
+#include <algorithm>
+
+#include <QScreen>
+
 #include "platform/gui/pointer.h"
 #include "platform/gui/qt_text.h"
 
@@ -30,6 +34,14 @@ bool Dialog::Run() {
 
 QSize Dialog::TextSize(int columns, int rows) const {
   return {fontMetrics().averageCharWidth() * columns, fontMetrics().lineSpacing() * rows};
+}
+
+int Dialog::RowsThatFit(int wanted, int besides) const {
+  constexpr int kFewestRows = 4;
+  const QScreen* shown = screen();
+  if (!shown) return wanted;
+  const int rows = shown->availableGeometry().height() / fontMetrics().lineSpacing() - besides;
+  return std::clamp(rows, std::min(wanted, kFewestRows), wanted);
 }
 
 QPushButton* Dialog::AddCancelButton(std::string_view text) {

@@ -36,6 +36,8 @@ class Dialog : public QDialog {
   QVBoxLayout* Body() const { return body_; }
   // The room that so many characters and lines of the dialog's font take.
   QSize TextSize(int columns, int rows) const;
+  // As many of the wanted lines as the screen has room for beside `besides` lines of the rest of the dialog.
+  int RowsThatFit(int wanted, int besides) const;
 
   // A button that the caller places.
   template <typename Id>

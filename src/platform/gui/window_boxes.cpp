@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -20,6 +21,9 @@ constexpr int kMostPlainLines = 30;
 constexpr size_t kMostPlainCharacters = 2500;
 // What a title bar needs beside its text, for the icon and the buttons.
 constexpr int kTitleBarExtras = 120;
+// Longer words, such as paths, may break anywhere.
+constexpr qsizetype kLongestWord = 48;
+constexpr QChar kBreakOpportunity = u'\u200B';
 
 QMessageBox::StandardButtons QtButtons(Buttons buttons) {
   switch (buttons) {
@@ -49,11 +53,30 @@ Answer AnswerOf(int button) {
   }
 }
 
+// Qt wraps a box's text only between words, and cuts a word that is wider than the box at its edge.
+QString BreakableText(const QString& text) {
+  QString breakable;
+  for (qsizetype start = 0; start < text.size();) {
+    qsizetype end = start;
+    while (end < text.size() && !text[end].isSpace()) ++end;
+    const QStringView word = QStringView(text).sliced(start, end - start);
+    for (const QChar c : word) {
+      breakable += c;
+      if (word.size() > kLongestWord) breakable += kBreakOpportunity;
+    }
+    for (; end < text.size() && text[end].isSpace(); ++end) breakable += text[end];
+    start = end;
+  }
+  return breakable;
+}
+
 // Without a Cancel, Qt takes Escape and the close box for No: to "Save changes?" a second Escape would lose the work.
 class MessageBox : public QMessageBox {
  public:
   MessageBox(const Box& box, QWidget* owner)
-      : QMessageBox(QtIcon(box.icon), WindowTitle(box.caption), LinesToQt(box.text), QtButtons(box.buttons), owner),
+      : QMessageBox(QtIcon(box.icon), WindowTitle(box.caption), BreakableText(LinesToQt(box.text)),
+                    QtButtons(box.buttons), owner),
+        text_(LinesToQt(box.text)),
         dismissible_(box.buttons != Buttons::YesNo) {
     setTextFormat(Qt::PlainText);
     setDefaultButton(button(Yes) ? Yes : Ok);
@@ -73,10 +96,12 @@ class MessageBox : public QMessageBox {
   }
 
   void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Copy)) return QGuiApplication::clipboard()->setText(text_);
     if (dismissible_ || !event->matches(QKeySequence::Cancel)) QMessageBox::keyPressEvent(event);
   }
   void closeEvent(QCloseEvent* event) override { dismissible_ ? QMessageBox::closeEvent(event) : event->ignore(); }
 
+  QString text_;  // Without the breaks.
   bool dismissible_;
 };
 

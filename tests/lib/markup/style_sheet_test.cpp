@@ -56,6 +56,9 @@ TEST(StyleSheet, AllThreeFormsGiveTheSameRecordAndTheCurrentOneIsWritten) {
     EXPECT_EQ(sheet.FileBytes(), header + record);
   }
   EXPECT_EQ(StyleSheet::Parse(header + std::string(300 * 240, 'x'))->Records().size(), 256U);
+  // Only the exact size tells the short form; a byte more or less leaves records of 240 bytes, of which none is whole.
+  for (const size_t size : {199, 201})
+    EXPECT_THAT(StyleSheet::Parse(header + record.substr(0, size))->Records(), testing::IsEmpty());
 }
 
 TEST(StyleSheet, IsEditedInOrderAndLookedUpByContext) {

@@ -11,11 +11,16 @@ namespace {
 
 TEST(FrameSelector, ListsLabelledFramesAndChoosesOnlyOnOk) {
   test::TestHost test;
-  test.Write("doc.kdx", "<FILE><FRAME LABEL=b></FRAME><FRAME LABEL=a></FRAME><FRAME></FRAME></FILE>");
-  test::WhenDialogOpens([](QWidget& dialog) {
+  const std::string longLabel = "C_" + std::string(50, 'W');
+  test.Write("doc.kdx", "<FILE><FRAME LABEL=b></FRAME><FRAME LABEL=a></FRAME><FRAME></FRAME><FRAME LABEL='" +
+                            longLabel + "'></FRAME></FILE>");
+  test::WhenDialogOpens([&](QWidget& dialog) {
     auto& list = test::Control<ListBox>(dialog, 13324);
-    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list.count(), 3);
     EXPECT_EQ(list.SelectedLine(), "A (#2)");
+    EXPECT_GE(list.viewport()->width(),
+              list.fontMetrics().horizontalAdvance(QString::fromStdString(longLabel + " (#4)")))
+        << "a long label must not hide its frame number";
     list.Select(1);
     test::Press(dialog, 1);
   });

@@ -49,10 +49,12 @@ TEST_F(FileSystemTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
   Write("d:/doc", "old text");
   {
     const test::FullDisk full(4);
-    EXPECT_FALSE(files.Replace("d:/doc", "the new text"));
+    const Status written = files.Replace("d:/doc", "the new text");
+    ASSERT_FALSE(written);
+    EXPECT_THAT(written.Failure().message, testing::HasSubstr("too large")) << "the caller is told why";
   }
   MakeReadOnly("d:/doc");
-  EXPECT_FALSE(files.Replace("d:/doc", "new"));
+  EXPECT_EQ(files.Replace("d:/doc", "new").Failure().message, "The file is read-only");
   EXPECT_FALSE(files.Remove("d:/doc"));
   EXPECT_EQ(Read("d:/doc"), "old text");
   EXPECT_EQ(home.Run("ls -A drive_d").output, "doc\n");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include "tests/support/gui_test.h"
@@ -18,6 +21,17 @@ TEST(WindowBoxes, EscapeCancelsButNeverAnswersNo) {
     });
     EXPECT_EQ(WindowBoxes().Ask("Save changes?", "", buttons), answer);
   }
+}
+
+TEST(WindowBoxes, ALongPathBreaksWithinTheScreenAndIsCopiedWhole) {
+  const std::string path = "C:/VORN/" + std::string(300, 'x') + ".sty";
+  test::WhenDialogOpens([&](QWidget& box) {
+    EXPECT_LE(box.sizeHint().width(), box.screen()->availableGeometry().width());
+    QTest::keySequence(&box, QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "The style sheet " + path + " is missing.");
+    QTest::keyClick(&box, Qt::Key_Return);
+  });
+  WindowBoxes().Tell("The style sheet " + path + " is missing.", "Processing Error");
 }
 
 }  // namespace
