@@ -25,8 +25,16 @@ std::optional<std::string> ReadInstallDirectory(const Profile& winIni, Prompter&
     boxes.Tell("VORN section in Win.INI does not exist!", "FATAL ERROR");
     return std::nullopt;
   }
-  std::string applDir = winIni.Get(legacy ? kLegacySection : kSection, "ApplDir", "C:/VORN", kLongestApplDir);
+  std::string applDir = winIni.Get(legacy ? kLegacySection : kSection, "ApplDir", "C:/VORN");
   if (legacy) MoveLegacySection(winIni);
+  // Every file name is built on it, so a shortened directory would name other files.
+  if (applDir.size() > kLongestApplDir) {
+    boxes.Tell("The installation directory " + applDir +
+                   " in Win.INI is longer than 19 characters.\n"
+                   "Give ApplDir in its [VORN] section a shorter path.",
+               "FATAL ERROR");
+    return std::nullopt;
+  }
   return applDir;
 }
 

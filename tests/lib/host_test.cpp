@@ -45,14 +45,23 @@ TEST_F(HostTest, EveryCodeThatIsRaisedHasExactlyOneLineWhichIsReadWhole) {
 }
 
 TEST_F(HostTest, TheLegacySectionIsMovedOnce) {
-  home.Write("win.ini", "[VORN]\n[HALDREN]\nApplDir=D:/A/VERY/LONG/DIRECTORY\nOther=1\n[Rest]\nx=y\n");
-  EXPECT_EQ(ReadInstallDirectory(files.WinIni(), boxes), "D:/A/VERY/LONG/DIRE");
-  EXPECT_EQ(home.Read("win.ini"), "[VORN]\nApplDir=D:/A/VERY/LONG/DIRECTORY\nOther=1\n[Rest]\nx=y\n");
+  home.Write("win.ini", "[VORN]\n[HALDREN]\nApplDir=D:/VORN\nOther=1\n[Rest]\nx=y\n");
+  EXPECT_EQ(ReadInstallDirectory(files.WinIni(), boxes), "D:/VORN");
+  EXPECT_EQ(home.Read("win.ini"), "[VORN]\nApplDir=D:/VORN\nOther=1\n[Rest]\nx=y\n");
   home.Write("win.ini", "[VORN]\nOther=1\n");
   EXPECT_EQ(ReadInstallDirectory(files.WinIni(), boxes), "C:/VORN");
   home.Write("win.ini", "");
   EXPECT_FALSE(ReadInstallDirectory(files.WinIni(), boxes));
   EXPECT_THAT(boxes.Take(), testing::ElementsAre("VORN section in Win.INI does not exist!"));
+}
+
+// A shortened directory would name other files, so a longer one stops the program with a message.
+TEST_F(HostTest, AnInstallDirectoryTooLongForItsFieldIsRefused) {
+  home.Write("win.ini", "[VORN]\nApplDir=D:/A/VERY/LONG/DIRECTORY\n");
+  EXPECT_FALSE(ReadInstallDirectory(files.WinIni(), boxes));
+  EXPECT_THAT(boxes.Take(), testing::ElementsAre(testing::HasSubstr("D:/A/VERY/LONG/DIRECTORY in Win.INI is longer")));
+  home.Write("win.ini", "[VORN]\nApplDir=D:/NINETEEN/LETTERS\n");
+  EXPECT_EQ(ReadInstallDirectory(files.WinIni(), boxes), "D:/NINETEEN/LETTERS");
 }
 
 TEST_F(HostTest, AnInstallDirectoryWithABlankStaysOneWordOfTheCommandLine) {
