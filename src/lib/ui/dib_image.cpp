@@ -15,14 +15,10 @@ QList<QRgb> FullColorTable(const PackedDib& dib) {
   return table;
 }
 
-QImage::Format FormatFor(int bitsPerPixel) {
-  if (bitsPerPixel == 1) return QImage::Format_Mono;
-  return bitsPerPixel == 24 ? QImage::Format_BGR888 : QImage::Format_Indexed8;
-}
-
 // Qt has no format with 4 bits per pixel.
-void WidenNibbles(std::span<const uint8_t> row, int width, uchar* line) {
-  for (int x = 0; x < width; ++x) line[x] = x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F;
+uint8_t PixelAt(std::span<const uint8_t> row, int x, int bitsPerPixel) {
+  if (bitsPerPixel == 8) return row[x];
+  return x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F;
 }
 
 }  // namespace
@@ -30,18 +26,24 @@ void WidenNibbles(std::span<const uint8_t> row, int width, uchar* line) {
 QImage BitmapFromDib(const PackedDib& dib) {
   if (dib.pixels.empty()) return {};
   const int bits = dib.header.bitsPerPixel;
-  QImage image(dib.Width(), dib.Height(), FormatFor(bits));
+  // Qt would convert any other format anew each time it is drawn, so the colours are looked up once, here.
+  QImage image(dib.Width(), dib.Height(), bits == 1 ? QImage::Format_Mono : QImage::Format_RGB32);
   if (image.isNull()) return {};
-  if (bits != 24) image.setColorTable(FullColorTable(dib));
+  if (bits == 1) {
+    image.setColorTable(FullColorTable(dib));
+    // Qt pads its rows to 32 bits too.
+    for (int y = 0; y < dib.Height(); ++y) std::ranges::copy(dib.Row(y), image.scanLine(y));
+    return image;
+  }
+  const QList<QRgb> table = bits == 24 ? QList<QRgb>() : FullColorTable(dib);
   for (int y = 0; y < dib.Height(); ++y) {
-    if (bits == 4) {
-      WidenNibbles(dib.Row(y), dib.Width(), image.scanLine(y));
-    } else {
-      std::ranges::copy(dib.Row(y), image.scanLine(y));  // Qt pads its rows to 32 bits too.
+    const std::span<const uint8_t> row = dib.Row(y);
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < dib.Width(); ++x) {
+      line[x] = bits == 24 ? qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]) : table[PixelAt(row, x, bits)];
     }
   }
-  // Qt would convert the other colour formats anew each time they are drawn.
-  return bits == 1 ? image : std::move(image).convertToFormat(QImage::Format_RGB32);
+  return image;
 }
 
 PackedDib DibFromBitmap(const QImage& image) {

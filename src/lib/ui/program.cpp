@@ -10,6 +10,7 @@
 #include "lib/install_directory.h"
 #include "platform/dos/home.h"
 #include "platform/gui/font.h"
+#include "platform/gui/program_window.h"
 #include "platform/gui/qt_text.h"
 
 namespace vorn {
@@ -42,6 +43,7 @@ int RunProgram(int argc, char** argv, std::string_view name, ProgramKind kind,
   int qtArgumentCount = preferX11 ? 3 : 1;
   const QApplication application(qtArgumentCount, qtArguments.data());
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallProgramStyle();
   QApplication::setWindowIcon(ProgramIcon(kind));
 
   WindowBoxes boxes;

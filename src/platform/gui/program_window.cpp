@@ -3,11 +3,44 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
 
 #include "platform/dos/ascii.h"
 #include "platform/gui/dialog.h"
 
 namespace vorn {
+namespace {
+
+constexpr int kIconSide = 16;
+constexpr qreal kIconRatio = 2;
+
+// Two chevrons pointing right, as the platform's own icon shows them.
+QIcon OverflowIcon(const QColor& color) {
+  QPixmap pixmap(QSize(kIconSide, kIconSide) * kIconRatio);
+  pixmap.setDevicePixelRatio(kIconRatio);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  for (const qreal left : {4.0, 8.5}) {
+    const QPointF chevron[] = {{left, 4.5}, {left + 3.5, 8}, {left, 11.5}};
+    painter.drawPolyline(chevron, 3);
+  }
+  return QIcon(pixmap);
+}
+
+class ProgramStyle : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+    if (which != SP_ToolBarHorizontalExtensionButton) return QProxyStyle::standardIcon(which, option, widget);
+    return OverflowIcon((widget ? widget->palette() : QApplication::palette()).color(QPalette::ButtonText));
+  }
+};
+
+}  // namespace
+
+void InstallProgramStyle() { QApplication::setStyle(new ProgramStyle); }
 
 ProgramWindow::ProgramWindow() {
   setFocusPolicy(Qt::StrongFocus);

@@ -30,6 +30,10 @@ class ProgramWindow : public QMainWindow {
   bool focusNextPrevChild(bool /*next*/) override { return false; }
 };
 
+// Gives the programs the platform's style, with the menu bar's overflow icon drawn instead of read from a picture
+// file: the first picture file that is read loads every image plugin, which would keep the first window waiting.
+// Call it once the application exists and before any widget does.
+void InstallProgramStyle();
 // Leaves every event loop, so that the program ends with the code.
 void EndProgram(int exitCode);
 // True while a box, a modal dialog or a menu waits for the user.
