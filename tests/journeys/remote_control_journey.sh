@@ -57,16 +57,16 @@ await 'Pump manual'
 
 # Data on a link that wants an acknowledgement waits for it, and is reported once the time-out has passed.
 expect true Advise "$talk" RELOADDOC true false
-sed -i 's/Pump manual/Pump manual, issue 2/' pump.kdx
+sed -i 's/Pump manual/Pump manual, second edition/' pump.kdx
 expect true Poke "$talk" RELOADDOC 1
 eventually grep -qF "'Item3', uint32 1, ' \r\n', true" signals
 expect true Acknowledge "$talk" true
 expect false Acknowledge "$talk" true
-await 'Pump manual, issue 2'
+await 'Pump manual, second edition'
 expect true Poke "$talk" RELOADDOC 1
 await '^Error$'
 press Return
-await 'Pump manual, issue 2'
+await 'Pump manual, second edition'
 expect true Unadvise "$talk" RELOADDOC
 expect false Unadvise "$talk" RELOADDOC
 
