@@ -143,6 +143,13 @@ TEST_F(Magnilens, AMarkerStaysOnItsPagePixelsUntilItIsDeleted) {
   Do(Command::DeleteMarker);
   DragOver({290, 290}, {290, 290});
   EXPECT_FALSE(showsMarkerAt({1200, 1200}));
+  EXPECT_FALSE(files.Exists("C:/VORN/etc/MKR0000"));
+
+  // A click without a drag marks the one place.
+  Do(Command::AddMarker);
+  DragOver({100, 100}, {100, 100});
+  EXPECT_TRUE(showsMarkerAt({400, 400}));
+  EXPECT_EQ(Read("C:/VORN/etc/MKR0000"), std::string("MKR1\x90\x01\x90\x01\x90\x01\x90\x01"));
   EXPECT_THAT(boxes.Take(), ElementsAre());
 }
 
