@@ -63,6 +63,20 @@ TEST_F(Magnilens, WithoutAPageTheMenusAreGreyedAndKeysDoNoHarm) {
   std::vector<bool> enabled;
   for (const QAction* item : window.menuBar()->actions()) enabled.push_back(item->isEnabled());
   EXPECT_THAT(enabled, ElementsAre(true, false, false, false, false, true));
+
+  std::string huge = Format("%slines:%10ldppl:%12ld", kViewerIdentification, 30000, 30000);
+  huge.resize(kImageFileHeaderSize, ' ');
+  const std::pair<std::string, const char*> faulty[] = {
+      {"BM" + std::string(100, '\0'), "F0013"},
+      {test::PageFile(kPage).substr(0, 70), "F0014"},
+      {huge + "\xFF\xFF", "G0002"},
+  };
+  for (const auto& [bytes, code] : faulty) {
+    Write("faulty.g4", bytes);
+    page.ShowZoomPage("faulty.g4", std::nullopt);
+    EXPECT_THAT(boxes.Take(), ElementsAre(code));
+    EXPECT_FALSE(page.Page().IsOpen());
+  }
 }
 
 TEST_F(Magnilens, KeysAndScrollBarsMoveTheView) {
