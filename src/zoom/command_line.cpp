@@ -39,13 +39,14 @@ bool CompleteStretch(int offset, int& length) {
   return true;
 }
 
-// Where a preset names no offset, that of an option before it holds, as far as the quarter stays on the page.
-int PresetOffset(int preset, int earlier) { return preset != 0 ? preset : std::clamp(earlier, 0, kHalf); }
+// Where a preset names no offset, that of an option before it holds, kept on the page; the quarter then ends at the
+// page's edge.
+int PresetOffset(int preset, int earlier) { return preset != 0 ? preset : std::clamp(earlier, 0, kAll); }
 
 int Percent(int length, int percent) { return length * percent / kAll; }
 
 int EndOfStretch(int side, int offset, int length) {
-  return offset + length == kAll ? side : Percent(side, offset) + Percent(side, length);
+  return offset + length == kAll ? side : std::min(side, Percent(side, offset) + Percent(side, length));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ TEST(ZoomCommandLine, OptionsPlaceTheFirstView) {
       {"stray -XOFF", std::nullopt},
       {"-ur -XOFF 10", ViewRegion{50, 0, 50, 50}},
       {"-XOFF 10 -LL", ViewRegion{10, 50, 50, 50}},
-      {"-XOFF 90 -UL", ViewRegion{50, 0, 50, 50}},
+      {"-XOFF 90 -UL", ViewRegion{90, 0, 50, 50}},
+      {"-XOFF -20 -YOFF 2147483647 -UL", ViewRegion{0, 100, 50, 50}},
       {"-CTR", ViewRegion{25, 25, 50, 50}},
       {"-xoff 30", ViewRegion{30, 0, 70, 100}},
       {"-XOFF -YOFF 20", ViewRegion{0, 20, 100, 80}},
@@ -32,6 +33,7 @@ TEST(ZoomCommandLine, OptionsPlaceTheFirstView) {
     EXPECT_EQ(line.valid, c.valid) << c.options;
   }
   EXPECT_EQ((ViewRegion{33, 33, 67, 33}.OnPage({1999, 1999})), (Rect{659, 659, 1999, 1318}));
+  EXPECT_EQ((ViewRegion{90, 100, 50, 50}.OnPage({2000, 1000})), (Rect{1800, 1000, 2000, 1000}));
 }
 
 TEST(ZoomCommandLine, TheFirstArgumentMayBeAHostPathWithBlanks) {

@@ -63,6 +63,20 @@ TEST_F(Magnilens, WithoutAPageTheMenusAreGreyedAndKeysDoNoHarm) {
   std::vector<bool> enabled;
   for (const QAction* item : window.menuBar()->actions()) enabled.push_back(item->isEnabled());
   EXPECT_THAT(enabled, ElementsAre(true, false, false, false, false, true));
+
+  std::string huge = Format("%slines:%10ldppl:%12ld", kViewerIdentification, 30000, 30000);
+  huge.resize(kImageFileHeaderSize, ' ');
+  const std::pair<std::string, const char*> faulty[] = {
+      {"BM" + std::string(100, '\0'), "F0013"},
+      {test::PageFile(kPage).substr(0, 70), "F0014"},
+      {huge + "\xFF\xFF", "G0002"},
+  };
+  for (const auto& [bytes, code] : faulty) {
+    Write("faulty.g4", bytes);
+    page.ShowZoomPage("faulty.g4", std::nullopt);
+    EXPECT_THAT(boxes.Take(), ElementsAre(code));
+    EXPECT_FALSE(page.Page().IsOpen());
+  }
 }
 
 TEST_F(Magnilens, KeysAndScrollBarsMoveTheView) {
@@ -143,6 +157,13 @@ TEST_F(Magnilens, AMarkerStaysOnItsPagePixelsUntilItIsDeleted) {
   Do(Command::DeleteMarker);
   DragOver({290, 290}, {290, 290});
   EXPECT_FALSE(showsMarkerAt({1200, 1200}));
+  EXPECT_FALSE(files.Exists("C:/VORN/etc/MKR0000"));
+
+  // A click without a drag marks the one place.
+  Do(Command::AddMarker);
+  DragOver({100, 100}, {100, 100});
+  EXPECT_TRUE(showsMarkerAt({400, 400}));
+  EXPECT_EQ(Read("C:/VORN/etc/MKR0000"), std::string("MKR1\x90\x01\x90\x01\x90\x01\x90\x01"));
   EXPECT_THAT(boxes.Take(), ElementsAre());
 }
 

@@ -47,6 +47,18 @@ TEST_F(DisketteTransfer, BacksUpWhatItReplacesAndLoadsTheNotes) {
   EXPECT_EQ(Read("C:/VORN/bookmark/ANN.BAK"), "old marks");
   EXPECT_EQ(Read(kBookmarkFile), "marks");
   EXPECT_TRUE(notes.FrameHasNote());
+
+  // A diskette with the bookmarks alone: the notes stay, and only the bookmarks' backup is made anew.
+  ASSERT_TRUE(files.Remove("B:/ANN.UDN"));
+  Write("B:/ANN.BMK", "newer marks");
+  EXPECT_TRUE(CopyFilesFromDiskette(host, ann, 'B', notes));
+  EXPECT_THAT(boxes.Take(), ElementsAre(_,
+                                        "Private bookmarks copied to hard disk.\r\n\r\n"
+                                        "Existing bookmarks backed up to <C:/VORN\\BOOKMARK\\ANN.BAK>.\r\n\r\n"));
+  EXPECT_EQ(Read("C:/VORN/bookmark/ANN.BAK"), "marks");
+  EXPECT_EQ(Read(kBookmarkFile), "newer marks");
+  EXPECT_EQ(Read("C:/VORN/etc/ANN.BAK"), "old notes");
+  EXPECT_EQ(Read(kPrivateNoteFile), Count(1) + NoteBytes("ann", 1, "Intro", "") + NoteText("carried"));
 }
 
 TEST_F(DisketteTransfer, AFileThatCannotBeBackedUpIsNotReplaced) {

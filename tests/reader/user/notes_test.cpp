@@ -86,6 +86,7 @@ TEST_F(Notes, OnlyTheReadersOwnNoteInTheFieldCanBeModified) {
   EXPECT_EQ(Allowed(Open()), "NMRN--");
   Write(kPublicNoteFile, Count(1) + anns + NoteText("ours"));
   EXPECT_EQ(Allowed(Open()), "N--NMR");
+  EXPECT_EQ(Open().Display().text, "ours") << "the public note of the frame is the one shown";
 
   Write(kPublicNoteFile, Count(2) + bobs + anns + NoteText("his") + NoteText("ours"));
   NoteEditor editor = Open();

@@ -121,6 +121,11 @@ TEST_F(DdeTest, PokedItemsDriveTheWindow) {
   EXPECT_NE(Shown().Styles(), sheet);
   EXPECT_TRUE(Poke("LOADPICTURE", "pump.pic"));
   EXPECT_THAT(starts.commandLines, ElementsAre("plateshow   pump.pic"));
+
+  EXPECT_TRUE(Poke("LOADFRAME", "<P>From outside"));
+  window->RunCommand(Command::FirstFrame);
+  EXPECT_EQ(*Shown().Shown().text, Read("b.kdx")) << "Home went back to the document";
+  EXPECT_EQ(Shown().CurrentFrame().number, 0);
 }
 
 TEST_F(DdeTest, NoPokedFrameEndsTheProgram) {

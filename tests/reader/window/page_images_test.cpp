@@ -3,6 +3,7 @@
 #include "reader/window/main_window.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/page_file.h"
+#include "tests/support/sample_pictures.h"
 #include "tests/support/test_host.h"
 
 namespace vorn::reader {
@@ -14,7 +15,8 @@ class PageImagesTest : public testing::Test, public test::TestHost {
  protected:
   PageImagesTest() {
     Write("docs/a.g4", test::PageFile({1000, 2000}));
-    Write("docs/b.g4", test::PageFile({300, 200}));
+    // A page with a header of 128-byte records.
+    Write("docs/b.g4", test::CalsHeader({300, 200}) + test::PageFile({300, 200}).substr(kImageFileHeaderSize));
     Write("docs/c.bmp", "BM" + std::string(100, '\0'));
     Write("docs/manual.kdx",
           "<FILE><FRAME IMAGE='a.g4'>1</FRAME><FRAME IMAGE='A.G4'>2</FRAME><FRAME IMAGE='b.g4'>3</FRAME>"
