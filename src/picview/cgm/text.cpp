@@ -73,7 +73,8 @@ double ShiftLeft(HorizontalAlignment alignment, const StrokeFont& font, std::str
   return alignment == HorizontalAlignment::Right ? width : 0;
 }
 
-// Down the page: the anchor of top or half aligned text lies above its strokes, as a metafile's labels expect.
+// Down the page, in font units. A character's strokes run down from its top at -12 through 0 about the middle to
+// its baseline at 9, so moving a top aligned text down hangs it from its anchor, as the labels under an axis expect.
 double ShiftDown(VerticalAlignment alignment) {
   if (alignment == VerticalAlignment::Top) return kTopDrop;
   return alignment == VerticalAlignment::Half ? kHalfDrop : 0;

@@ -160,6 +160,19 @@ TEST_F(Reading, DrawsAMetafileOfPlotutilsWithoutABox) {
   EXPECT_EQ(image.pixel(99, 240), kInk);
   EXPECT_GT(InkOf(image.copy(0, 0, 500, 95)).width(), 80);
   EXPECT_GT(InkOf(image.copy(0, 0, 98, 500)).height(), 290);
+
+  // The numbers of the horizontal axis are top aligned: "1.0" hangs below the frame's bottom, the row with the
+  // most ink, and only ticks stand above it, one at each 15 pixels.
+  const auto inkOfRow = [&](int row) {
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x) count += image.pixel(x, row) != kPaper;
+    return count;
+  };
+  int bottom = 300;
+  for (int row = bottom; row < 450; ++row) bottom = inkOfRow(row) > inkOfRow(bottom) ? row : bottom;
+  EXPECT_EQ(bottom, 400);
+  EXPECT_GT(InkOf(image.copy(230, bottom + 1, 40, 20)).width(), 20);
+  EXPECT_TRUE(InkOf(image.copy(237, bottom - 10, 12, 10)).isEmpty());
 }
 
 TEST_F(Reading, DrawsAMetafileOfGnuplotWithItsLabelsClearOfTheAxes) {

@@ -157,6 +157,25 @@ TEST_F(PictureInformation, LoadImageSwapsThePictureUnderUnsavedHotSpots) {
   EXPECT_TRUE(State().changed);
 }
 
+TEST_F(PictureInformation, CancelKeepsTheHeaderButTheFilterStaysChosen) {
+  Write("c:/scans/half.g4", test::PageFile({200, 100}));
+  StartOn({{.pictureName = "page.g4", .title = "Pump"}});
+  const int group4 = static_cast<int>(PictureKind::G4Own);
+  test::WhenDialogOpens([&](QWidget& dialog) {
+    WillChoose("scans/half");
+    for (const int button : {group4, +kSelectFile, +kCancel}) test::Press(dialog, button);
+  });
+  Do(Command::PictureInformation);
+  EXPECT_EQ(State().header.title, "Pump");
+  EXPECT_EQ(State().header.pictureName, "page.g4");
+  test::WhenDialogOpens([&](QWidget& dialog) {
+    EXPECT_TRUE(Control<QAbstractButton>(dialog, group4).isChecked());
+    EXPECT_EQ(Control<TextField>(dialog, kImageTitle).Text(), "Pump");
+    test::Press(dialog, kCancel);
+  });
+  Do(Command::PictureInformation);
+}
+
 TEST_F(PictureInformation, SavePicInfoNeedsANameAndTakesTheTitle) {
   Start("");
   EXPECT_TRUE(IsGreyed(Command::Save));
