@@ -27,10 +27,14 @@ constexpr std::array<DibColor, 16> kStandardColors = {{
     {255, 255, 255},
 }};
 
+constexpr int kTrueColorPlanes = 3;  // Red, green and blue, 8 bits each.
+
 bool HasKnownLayout(const PcxHeader& pcx) {
-  if (pcx.bitsPerPixel == 8) return pcx.planes == 1;
+  if (pcx.bitsPerPixel == 8) return pcx.planes == 1 || pcx.planes == kTrueColorPlanes;
   return pcx.bitsPerPixel == 1 && pcx.planes >= 1 && pcx.planes <= kMostPlanes;
 }
+
+bool IsTrueColor(const PcxHeader& pcx) { return pcx.bitsPerPixel == 8 && pcx.planes == kTrueColorPlanes; }
 
 std::vector<DibColor> TrailingPalette(std::string_view file) {
   ByteReader in(file.substr(file.size() - kTrailingPaletteSize));
@@ -55,6 +59,12 @@ void AddPlane(std::span<const uint8_t> line, int plane, int width, std::span<uin
   }
 }
 
+// A 24-bit pixel is stored as blue, green and red: plane 0 (red) goes to its third byte.
+void AddColorPlane(std::span<const uint8_t> line, int plane, int width, std::span<uint8_t> row) {
+  const int pixels = std::min(width, static_cast<int>(line.size()));
+  for (int x = 0; x < pixels; ++x) row[x * kTrueColorPlanes + kTrueColorPlanes - 1 - plane] = line[x];
+}
+
 void DecodeRows(const PcxHeader& pcx, std::string_view data, PackedDib& dib) {
   PcxRunDecoder runs(data);
   std::vector<uint8_t> line(pcx.bytesPerLine);
@@ -64,6 +74,8 @@ void DecodeRows(const PcxHeader& pcx, std::string_view data, PackedDib& dib) {
       const bool whole = runs.ReadLine(line);
       if (pcx.planes == 1) {
         std::copy_n(line.begin(), std::min(line.size(), row.size()), row.begin());
+      } else if (IsTrueColor(pcx)) {
+        AddColorPlane(line, plane, dib.Width(), row);
       } else {
         AddPlane(line, plane, dib.Width(), row);
       }
@@ -90,7 +102,9 @@ Result<PackedDib> ReadPcxDibHeader(Prompter& boxes, std::string_view file) {
   const PcxHeader pcx = PcxHeader::Read(in);
   if (!in.Ok()) return Error{"The picture ends inside its header"};
   if (!IsPictureSize(pcx.Extent()) || pcx.bytesPerLine < 1) return Error{"The picture's size is out of range"};
-  if (!HasKnownLayout(pcx)) return Error{"The picture's pixels are of an unknown form"};
+  // Other layouts have no colours that could be shown, nor pixels of a known size.
+  if (!HasKnownLayout(pcx)) return PackedDib::WithoutPixels(pcx.Extent(), 0, {});
+  if (IsTrueColor(pcx)) return PackedDib::WithoutPixels(pcx.Extent(), 24, {});
   if (pcx.bitsPerPixel == 1) return PackedDib::WithoutPixels(pcx.Extent(), pcx.planes == 1 ? 1 : 4, HeaderPalette(pcx));
 
   if (in.Remaining() < kTrailingPaletteSize) {
@@ -104,6 +118,7 @@ Result<PackedDib> ReadPcxDibHeader(Prompter& boxes, std::string_view file) {
 Result<PackedDib> LoadPcx(Prompter& boxes, std::string_view file, PackedDib dib) {
   ByteReader in(file);
   const PcxHeader pcx = PcxHeader::Read(in);
+  if (!HasKnownLayout(pcx)) return Error{"The picture's pixels are of an unknown form"};
   if (const Status allocated = dib.AllocatePixels(in.Remaining() * kLongestPcxRun); !allocated) {
     boxes.Tell(allocated.Failure().message, "Load_PCX");
     return allocated.Failure();
