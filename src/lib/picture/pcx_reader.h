@@ -1,4 +1,5 @@
-// Loading PC Paintbrush pictures: one plane of 1 or 8 bits, up to four planes of 1 bit, or three planes of 8 bits.
+// Loading PC Paintbrush pictures: one plane of 1, 2, 4 or 8 bits, up to four planes of 1 bit, or three planes of 8
+// bits.
 #pragma once
 
 #include <string_view>
