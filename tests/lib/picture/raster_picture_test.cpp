@@ -68,6 +68,7 @@ TEST(RasterPicture, ReadsNetpbmsFilesAndNetpbmReadsOurs) {
       {700, "ppmtobmp -bpp 24", 24},
       {16, "ppmtobmp -os2 -bpp 4", 4},
       {2, "ppmtopcx", 1},
+      {4, "ppmtopcx", 4},
       {7, "ppmtopcx", 4},
       {16, "ppmtopcx", 4},
       {200, "ppmtopcx", 8},
