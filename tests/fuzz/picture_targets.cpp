@@ -89,7 +89,7 @@ bool FuzzPcx(Rig& rig, std::string_view input) {
   return ShowRaster(rig, input);
 }
 
-Inputs PcxSeeds(Rig& rig) { return SmallPictures(rig, {"pnmquant 200 | ppmtopcx"}); }
+Inputs PcxSeeds(Rig& rig) { return SmallPictures(rig, {"pnmquant 200 | ppmtopcx", "ppmtopcx", "ppmtopcx -packed"}); }
 
 bool FuzzGroup4(Rig& rig, std::string_view input) {
   const bool unpacked = Convert(rig, FaxUnpackMain, input);

@@ -26,7 +26,9 @@ RasterPicture LoadBitmapPicture(std::string_view file) {
 
 RasterPicture LoadPcxPicture(Prompter& boxes, std::string_view file) {
   Result<PackedDib> header = ReadPcxDibHeader(boxes, file);
-  return header ? Loaded(LoadPcx(boxes, file, *std::move(header))) : Failed(LoadStep::Header);
+  if (!header) return Failed(LoadStep::Header);
+  if (CreateDibPalette(*header).empty()) return Failed(LoadStep::Palette);
+  return Loaded(LoadPcx(boxes, file, *std::move(header)));
 }
 
 RasterPicture LoadG4Picture(Prompter& boxes, std::string_view file, PictureKind kind) {

@@ -68,10 +68,14 @@ TEST(RasterPicture, ReadsNetpbmsFilesAndNetpbmReadsOurs) {
       {700, "ppmtobmp -bpp 24", 24},
       {16, "ppmtobmp -os2 -bpp 4", 4},
       {2, "ppmtopcx", 1},
+      {4, "ppmtopcx", 4},
       {7, "ppmtopcx", 4},
       {16, "ppmtopcx", 4},
       {200, "ppmtopcx", 8},
+      {700, "ppmtopcx", 24},
       {16, "ppmtopcx -xpos 5 -ypos 9", 4},
+      {4, "ppmtopcx -packed", 4},
+      {16, "ppmtopcx -packed", 4},
   };
   const TestHost test;
   for (const auto& [colors, writer, bitsPerPixel] : cases) {
@@ -142,7 +146,8 @@ TEST(RasterPicture, TellsWhichStepFailed) {
       {BitmapFile({32767, 32767, 1, 4, DibCompression::Rle4}, std::string(65534, '\0')), LoadStep::Data},
       {PcxFile({.min = {2, 0}, .bytesPerLine = 1}, ""), LoadStep::Header},
       {PcxFile({.bytesPerLine = -2}, ""), LoadStep::Header},
-      {PcxFile({.bitsPerPixel = 8, .planes = 3, .bytesPerLine = 1}, ""), LoadStep::Header},
+      {PcxFile({.bitsPerPixel = 2, .planes = 2, .bytesPerLine = 1}, ""), LoadStep::Palette},
+      {PcxFile({.bitsPerPixel = 8, .planes = 4, .bytesPerLine = 1}, ""), LoadStep::Palette},
       {PcxFile({.bitsPerPixel = 8, .bytesPerLine = 1}, std::string(767, 'x')),
        LoadStep::Header,
        {"Error reading palatte information"}},
