@@ -61,6 +61,7 @@ TEST(MarkupScanner, ReadsItemsAndReportsWhatIsMalformed) {
       {"</" + longName + "NN>", "/" + longName + ";W0001 "},
       {"<A " + longName + "=1>", "A " + longName + "=1;W0004 "},
       {"<?" + longName + "NN>", longName + " NN=;The instruction name \"" + longName + "\" is too long. "},
+      {"<?SET " + longName + "=1>", "SET " + longName + "=1;"},
       {"<A X='" + longest + "v'>", "W0011 FATAL"},
       {"<A X=" + longest + "v>", "W0011 FATAL"},
   };
