@@ -19,7 +19,8 @@ TEST_F(HostTest, ACodedMessageComesFromItsLineOrSaysWhatIsMissing) {
     host.ShowCodedMessage(code, arguments...);
     return boxes.shown.back().text;
   };
-  Write(kMessages, "F0001 other\r\nF0004 \\\"%ls\\\"\\nnext %d %ls\\");
+  Write(kMessages, "F00012 first\nF0001 other\r\nF0004 \\\"%ls\\\"\\nnext %d %ls\\");
+  EXPECT_EQ(shown("F0001"), "F00012 first") << "only the code's length is compared";
   const std::string name(1000, 'x');
   EXPECT_EQ(shown("F0004", name, "text"), "F0004 \"" + name + "\"\nnext text %ls\\");
   EXPECT_EQ(shown("Z0001"), "Error Code Z0001 not found in error message file");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <stdexcept>
 #include <vector>
 
 namespace vorn {
@@ -14,6 +15,12 @@ TEST(Sorting, SearchFindsTheFirstOfEqualRecords) {
   EXPECT_EQ(BinarySearch(3, table, std::minus<>()), &table[1]);
   EXPECT_EQ(BinarySearch(7, table, std::minus<>()), &table[4]);
   for (const int absent : {0, 2, 8}) EXPECT_EQ(BinarySearch(absent, table, std::minus<>()), nullptr);
+
+  std::vector<int> equal(1000, 5);
+  QuickSort(equal, std::minus<>());
+  EXPECT_EQ(BinarySearch(5, equal, std::minus<>()), equal.data());
+  const std::vector<int> empty;
+  EXPECT_EQ(BinarySearch(5, empty, [](int, int) -> int { throw std::logic_error("compared"); }), nullptr);
 }
 
 // The comparator makes the keys up as it goes, so that every pivot turns out to be the smallest.

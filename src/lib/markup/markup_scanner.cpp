@@ -164,8 +164,11 @@ void MarkupScanner::ParseAttribute(AttributeSlot& slot) {
   if (!ReadValue(slot.value)) Fail("W0005", slot.name);
 }
 
+// Attribute errors of an instruction are not shown, not even a name that is too long: the FatalError that follows
+// reports the message buffer. Only a value that is too long is W0011, as everywhere.
 void MarkupScanner::ParseInstructionAttribute(AttributeSlot& slot) {
-  if (!ReadAttributeName(slot.name)) FailSilently("Could not parse attribute name.");
+  ReadName(slot.name);
+  if (slot.name.empty()) FailSilently("Could not parse attribute name.");
   if (At(SkipBlanks(cursor_)) != '=') return;
   if (!ReadValue(slot.value)) FailSilently(Format("Attribute \"%ls\" has invalid assignment(2)", slot.name));
 }

@@ -76,6 +76,14 @@ TEST_F(FrameIndexTest, TheOlderFormComparesSixteenCharacters) {
   EXPECT_THAT(boxes.Take(), IsEmpty());
 }
 
+TEST_F(FrameIndexTest, ALabelKeepsItsFirst64Characters) {
+  const std::string label(70, 'l');
+  const FramesArray frames = Load("<FRAME LABEL=" + label + "></FRAME>").value();
+  EXPECT_EQ(frames.Records()[0].label, std::string(64, 'L'));
+  EXPECT_TRUE(frames.LabelExists(label.substr(0, 64)));
+  EXPECT_FALSE(frames.LabelExists(label.substr(0, 63)));
+}
+
 TEST_F(FrameIndexTest, ReportsDuplicateLabelsAndTooManyFrames) {
   EXPECT_EQ(Load("<FRAME LABEL=a><FRAME><FRAME><FRAME LABEL=A>")->Count(), 4);
   std::string large;

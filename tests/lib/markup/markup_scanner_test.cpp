@@ -38,6 +38,7 @@ std::string Repeated(std::string_view text, size_t count) { return ReplaceAll(st
 
 TEST(MarkupScanner, ReadsItemsAndReportsWhatIsMalformed) {
   const std::string longest(240, 'v');
+  const std::string longName(33, 'N');
   const std::pair<std::string, std::string> cases[] = {
       {"a < b <1> <= <p>", "P;"},
       {"<a x = \"T\tb\r\nc\" y=abc.D-1>", "A X=T b c Y=abc.D-1;"},
@@ -57,6 +58,12 @@ TEST(MarkupScanner, ReadsItemsAndReportsWhatIsMalformed) {
       {"<A X=1 ", "W0008 FATAL"},
       {"<" + std::string(40, 'N') + ">", "W0003 W0006 FATAL"},
       {"<?A X=>", "FATAL"},
+      {"</" + longName + "NN>", "/" + longName + ";W0001 "},
+      {"<A " + longName + "=1>", "A " + longName + "=1;W0004 "},
+      {"<?" + longName + "NN>", longName + " NN=;The instruction name \"" + longName + "\" is too long. "},
+      {"<?SET " + longName + "=1>", "SET " + longName + "=1;"},
+      {"<A X='" + longest + "v'>", "W0011 FATAL"},
+      {"<A X=" + longest + "v>", "W0011 FATAL"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(Scanned(text), expected) << text;
 }
@@ -66,6 +73,23 @@ TEST(MarkupScanner, TheLastOfARepeatedAttributeCountsAndTheStartCharacterCanChan
   scanner.SetMarkupStartChar('[');
   EXPECT_EQ(scanner.FindStartTag(0, "a")->GetAttributeValue("b"), "2");
   EXPECT_EQ(scanner.TagStart(), 3U);
+}
+
+TEST(MarkupScanner, TextBeforeTheEndLeavesTheCursorAndAnUnendedEndTagEndsEverySearch) {
+  MarkupScanner text("<A> a < b");
+  text.SetScanCursor(3);
+  EXPECT_FALSE(text.FindNextMarkup(3));
+  EXPECT_EQ(text.LastMarkupKind(), MarkupKind::Text);
+  EXPECT_EQ(text.ScanCursor(), 3U);
+
+  const std::string unended = "<L><B></FOO";
+  test::TestHost test;
+  MarkupScanner scanner(unended, test.host);
+  EXPECT_EQ(scanner.FindStartTag(0, "C"), nullptr);
+  EXPECT_EQ(scanner.ScanCursor(), unended.size());
+  EXPECT_FALSE(scanner.FindEndTagInFrame(3, "L"));
+  EXPECT_FALSE(scanner.FindNextStartTag(6));
+  EXPECT_THAT(test.boxes.Take(), testing::ElementsAre("W0002", "W0002", "W0002"));
 }
 
 TEST(MarkupScanner, FindsTheMatchingEndTagAtAnyDepthButNotBeyondTheFrame) {

@@ -81,7 +81,7 @@ TEST_F(FileDialogTest, ListsWhereTheUserGoesAndCancelGoesBack) {
   EXPECT_EQ(files.CurrentDirectory(), "C:/docs/a");
 }
 
-TEST_F(FileDialogTest, AClickOnTheSelectedLinePutsItsNameBack) {
+TEST_F(FileDialogTest, AClickPutsTheLinesNameInAndADoubleClickActsAsOk) {
   request.filter = "*.kdx";
   test::WhenDialogOpens([&](QWidget& dialog) {
     auto& list = Control<ListBox>(dialog, 3128);
@@ -89,8 +89,21 @@ TEST_F(FileDialogTest, AClickOnTheSelectedLinePutsItsNameBack) {
     Control<ListBox>(dialog, 3129).Select(1);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
     EXPECT_EQ(Control<TextField>(dialog, 3125).Text(), "manual.kdx");
+    // A double click on a drive goes there, one on a file chooses it.
+    auto& places = Control<ListBox>(dialog, 3129);
+    const auto doubleClick = [](ListBox& in, int line) {
+      const QPoint at = in.visualItemRect(in.item(line)).center();
+      QTest::mouseClick(in.viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(in.viewport(), Qt::LeftButton, {}, at);
+      test::Settle();
+    };
+    doubleClick(places, places.count() - 1);
+    EXPECT_EQ(files.CurrentDirectory(), "D:/");
+    doubleClick(places, places.count() - 2);
+    EXPECT_EQ(files.CurrentDirectory(), "C:/docs/a");
+    doubleClick(list, 0);
   });
-  FileDialog(host).OpenFileBox(nullptr, request);
+  EXPECT_EQ(FileDialog(host).OpenFileBox(nullptr, request).value().path, "/docs/a/manual.kdx");
 }
 
 }  // namespace

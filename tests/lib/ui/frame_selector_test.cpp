@@ -39,5 +39,24 @@ TEST(FrameSelector, ListsLabelledFramesAndChoosesOnlyOnOk) {
   EXPECT_THAT(test.boxes.Take(), testing::ElementsAre("W0006", "Could not generate frame index file"));
 }
 
+// Of two frames with one label, either line leads where a link with that label would.
+TEST(FrameSelector, FollowsTheFirstOfEqualLabelsAndNothingOnCancel) {
+  test::TestHost test;
+  FramesArray frames = FramesArray::Sort({{"X", 0, 0}, {"", 10, 1}, {"X", 20, 2}, {"A", 30, 3}});
+  const std::string first = Format("#%d", frames.FindFrameByLabel("X")->number + 1);
+  for (const int line : {1, 2}) {
+    test::WhenDialogOpens([&](QWidget& dialog) {
+      auto& list = test::Control<ListBox>(dialog, 13324);
+      EXPECT_EQ(list.count(), 3);
+      list.Select(line);
+      test::Press(dialog, 1);
+    });
+    GoToSelectedFrame(nullptr, test.host, frames);
+  }
+  test::WhenDialogOpens([](QWidget& dialog) { test::Press(dialog, 2); });
+  GoToSelectedFrame(nullptr, test.host, frames);
+  EXPECT_THAT(test.followedReferences, testing::ElementsAre(first, first));
+}
+
 }  // namespace
 }  // namespace vorn
