@@ -1,5 +1,6 @@
 #include "authoring/rewrite/frame_clipboard.h"
 #include "lib/text.h"
+#include "platform/gui/clipboard.h"
 #include "tests/authoring/rewrite/desk.h"
 #include "tests/support/gui_test.h"
 
@@ -241,6 +242,18 @@ TEST_F(Frames, AreCopiedWholeAndPastedBeforeOrAfter) {
     EXPECT_TRUE(viewing.CurrentFrameText() == (place == PastePlace::After ? kThree : large));
   }
   EXPECT_TRUE(Read(kPath) == kHead + large + large + kThree + large + kTail);
+}
+
+TEST_F(Frames, TheLastFrameEndsAtTheClosingTagOrHasTheRestOfTheText) {
+  const std::string last = "<FRAME LABEL='last'>\r\nsome <B>bold</B> text\r\n";
+  for (const std::string tail : {"</file >\r\n<!-- behind it -->\r\n", "", "</FILEs>"}) {
+    Open(kHead + kOne + last + tail);
+    viewing.ShowFrame(1);
+    clipboard.CopyFrameToClipboard();
+    clipboard.CutCurrentFrame();
+    EXPECT_EQ(ClipboardText(), tail.starts_with("</file ") ? last : last + tail);
+    EXPECT_EQ(Read(kPath), kHead + kOne + (tail.starts_with("</file ") ? tail : "")) << tail;
+  }
 }
 
 }  // namespace
