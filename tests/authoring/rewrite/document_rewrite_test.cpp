@@ -226,6 +226,7 @@ TEST_F(Frames, CutShowsTheFrameBeforeAndSparesTheOnlyOne) {
   EXPECT_EQ(viewing.CurrentFrameText(), kTwo);
   viewing.ShowFrame(0);
   clipboard.CutCurrentFrame();
+  EXPECT_EQ(viewing.CurrentFrameText(), kTwo);
   clipboard.CutCurrentFrame();
   EXPECT_EQ(Read(kPath), kHead + kTwo + kTail);
   EXPECT_THAT(boxes.Take(), ElementsAre("Last frame may not be cut"));
@@ -242,6 +243,26 @@ TEST_F(Frames, AreCopiedWholeAndPastedBeforeOrAfter) {
     EXPECT_TRUE(viewing.CurrentFrameText() == (place == PastePlace::After ? kThree : large));
   }
   EXPECT_TRUE(Read(kPath) == kHead + large + large + kThree + large + kTail);
+}
+
+TEST_F(Frames, APasteAddsTheFramesThatItHolds) {
+  const struct {
+    std::string text;
+    PastePlace place;
+    std::string caption;
+  } cases[] = {
+      {"plain words", PastePlace::Before, "two  [2 of 3]"},
+      {kOne + kThree, PastePlace::Before, "one  [2 of 5]"},
+      {kOne + kThree, PastePlace::After, "two  [2 of 5]"},
+  };
+  for (const auto& [text, place, caption] : cases) {
+    Open(kManual, 1);
+    SetClipboardText(text);
+    clipboard.PasteFrameFromClipboard(place);
+    const size_t at = kHead.size() + kOne.size() + (place == PastePlace::After ? kTwo.size() : 0);
+    EXPECT_EQ(Read(kPath), std::string(kManual).insert(at, text));
+    EXPECT_EQ(viewing.FrameCaption(), caption);
+  }
 }
 
 TEST_F(Frames, TheLastFrameEndsAtTheClosingTagOrHasTheRestOfTheText) {
