@@ -79,9 +79,11 @@ int FramesArray::CompareFrameLabels(std::string_view a, std::string_view b) cons
 }
 
 // Text behind the closing tag, such as a comment, stays out of the frame; without a closing tag, as in a document that
-// is still being written, the frame has the rest of the text, so that cutting or revising it takes all of it.
+// is still being written, the frame has the rest of the text, so that cutting or revising it takes all of it. What lies
+// behind a NUL is never scanned, so it belongs to no frame and no change of a frame can take it away.
 size_t FramesArray::FrameEnd(int number, std::string_view text) const {
   if (const FrameIndexRecord* next = FindFrameByNumber(number + 1)) return next->offset;
+  text = text.substr(0, text.find('\0'));
   const FrameIndexRecord* own = FindFrameByNumber(number);
   constexpr std::string_view kClosing = "</FILE";
   for (size_t at = text.rfind(kClosing.front()); at != std::string_view::npos && (!own || at > own->offset);

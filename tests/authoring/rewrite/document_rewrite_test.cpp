@@ -267,13 +267,18 @@ TEST_F(Frames, APasteAddsTheFramesThatItHolds) {
 
 TEST_F(Frames, TheLastFrameEndsAtTheClosingTagOrHasTheRestOfTheText) {
   const std::string last = "<FRAME LABEL='last'>\r\nsome <B>bold</B> text\r\n";
-  for (const std::string tail : {"</file >\r\n<!-- behind it -->\r\n", "", "</FILEs>"}) {
+  const std::string behindTheEnd = "</file >\r\n<!-- behind it -->\r\n";
+  const std::string unseen = std::string(1, '\0') + "<FRAME LABEL='unseen'></FRAME></FILE>";
+  // Each tail, and the part of it that stays when the frame is cut.
+  const std::pair<std::string, std::string> tails[] = {
+      {behindTheEnd, behindTheEnd}, {"", ""}, {"</FILEs>", ""}, {unseen, unseen}};
+  for (const auto& [tail, kept] : tails) {
     Open(kHead + kOne + last + tail);
     viewing.ShowFrame(1);
     clipboard.CopyFrameToClipboard();
     clipboard.CutCurrentFrame();
-    EXPECT_EQ(ClipboardText(), tail.starts_with("</file ") ? last : last + tail);
-    EXPECT_EQ(Read(kPath), kHead + kOne + (tail.starts_with("</file ") ? tail : "")) << tail;
+    EXPECT_EQ(ClipboardText(), last + tail.substr(0, tail.size() - kept.size()));
+    EXPECT_TRUE(Read(kPath) == kHead + kOne + kept) << tail;
   }
 }
 
