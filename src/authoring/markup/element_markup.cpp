@@ -89,6 +89,8 @@ TagForm TagForm::Read(std::string_view source, const EditPlace& place) {
 }
 
 Result<TextEdits> WriteElement(std::string_view source, const EditPlace& place, const TagForm& form) {
+  // Saved as it was opened, a clicked tag keeps its spelling.
+  if (place.fromTagColumn && form == TagForm::Read(source, place)) return TextEdits{};
   const Result<std::string> name = ElementName(form.name);
   if (!name) return name.Failure();
   if (const Status lengths = CheckAttributeLengths(form); !lengths) return lengths.Failure();

@@ -78,9 +78,22 @@ int FramesArray::CompareFrameLabels(std::string_view a, std::string_view b) cons
   return CompareStringN(a, b, keyLength_);
 }
 
+// Text behind the closing tag, such as a comment, stays out of the frame; without a closing tag, as in a document that
+// is still being written, the frame has the rest of the text, so that cutting or revising it takes all of it. What lies
+// behind a NUL is never scanned, so it belongs to no frame and no change of a frame can take it away.
 size_t FramesArray::FrameEnd(int number, std::string_view text) const {
   if (const FrameIndexRecord* next = FindFrameByNumber(number + 1)) return next->offset;
-  return std::min(text.rfind('<'), text.size());
+  text = text.substr(0, text.find('\0'));
+  const FrameIndexRecord* own = FindFrameByNumber(number);
+  constexpr std::string_view kClosing = "</FILE";
+  for (size_t at = text.rfind(kClosing.front()); at != std::string_view::npos && (!own || at > own->offset);
+       at = at > 0 ? text.rfind(kClosing.front(), at - 1) : std::string_view::npos) {
+    const std::string_view tag = text.substr(at);
+    if (StartsWithNoCase(tag, kClosing) && (tag.size() == kClosing.size() || !IsNameChar(tag[kClosing.size()]))) {
+      return at;
+    }
+  }
+  return text.size();
 }
 
 }  // namespace vorn

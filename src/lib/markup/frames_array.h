@@ -43,7 +43,7 @@ class FramesArray {
   bool LabelExists(std::string_view label) const { return FindFrameByLabel(label) != nullptr; }
   int CompareFrameLabels(std::string_view a, std::string_view b) const;
 
-  // Where the next frame starts; for the last frame, the last '<' of the text.
+  // Where the next frame starts; for the last frame, the document's closing tag.
   size_t FrameEnd(int number, std::string_view text) const;
 
  private:

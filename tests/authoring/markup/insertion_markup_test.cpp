@@ -99,12 +99,14 @@ TEST(ElementMarkup, InsertsATagAndRefusesWhatWouldNotScan) {
 TEST(ElementMarkup, AClickedTagKeepsItsFurtherAttributesAndRenamesItsOwnEndTag) {
   const std::string source = "<p a=1 b=2 c=3 d=4 e='5\"'><p>in</p>out</p ></FRAME>";
   TagForm form = TagForm::Read(source, kClicked);
+  EXPECT_EQ(Element(source, kClicked, form), source);
   form.name = "Q";
   form.attributes[1].name = "";
   EXPECT_EQ(Element(source, kClicked, form), "<Q A=\"1\" C=\"3\" D=\"4\" E='5\"'><p>in</p>out</Q></FRAME>");
   EXPECT_EQ(Element("<p>a</FRAME></p>", kClicked, {"Q"}), "<Q>a</FRAME></p>");
   EXPECT_EQ(Element("<p>a<b c></p>", kClicked, {"Q"}), "<Q>a<b c></p>");
-  EXPECT_EQ(Element("<p>a</p>", kClicked, {"P"}), "<P>a</p>");
+  EXPECT_EQ(Element("<p>a</p>", kClicked, {"P"}), "<p>a</p>");
+  EXPECT_EQ(Element("<p>a</p>", kClicked, {"p"}), "<p>a</p>");
 }
 
 TEST(ElementMarkup, AnIllustrationNeedsAllItsFields) {

@@ -1,5 +1,6 @@
 #include "authoring/rewrite/frame_clipboard.h"
 #include "lib/text.h"
+#include "platform/gui/clipboard.h"
 #include "tests/authoring/rewrite/desk.h"
 #include "tests/support/gui_test.h"
 
@@ -225,6 +226,7 @@ TEST_F(Frames, CutShowsTheFrameBeforeAndSparesTheOnlyOne) {
   EXPECT_EQ(viewing.CurrentFrameText(), kTwo);
   viewing.ShowFrame(0);
   clipboard.CutCurrentFrame();
+  EXPECT_EQ(viewing.CurrentFrameText(), kTwo);
   clipboard.CutCurrentFrame();
   EXPECT_EQ(Read(kPath), kHead + kTwo + kTail);
   EXPECT_THAT(boxes.Take(), ElementsAre("Last frame may not be cut"));
@@ -241,6 +243,43 @@ TEST_F(Frames, AreCopiedWholeAndPastedBeforeOrAfter) {
     EXPECT_TRUE(viewing.CurrentFrameText() == (place == PastePlace::After ? kThree : large));
   }
   EXPECT_TRUE(Read(kPath) == kHead + large + large + kThree + large + kTail);
+}
+
+TEST_F(Frames, APasteAddsTheFramesThatItHolds) {
+  const struct {
+    std::string text;
+    PastePlace place;
+    std::string caption;
+  } cases[] = {
+      {"plain words", PastePlace::Before, "two  [2 of 3]"},
+      {kOne + kThree, PastePlace::Before, "one  [2 of 5]"},
+      {kOne + kThree, PastePlace::After, "two  [2 of 5]"},
+  };
+  for (const auto& [text, place, caption] : cases) {
+    Open(kManual, 1);
+    SetClipboardText(text);
+    clipboard.PasteFrameFromClipboard(place);
+    const size_t at = kHead.size() + kOne.size() + (place == PastePlace::After ? kTwo.size() : 0);
+    EXPECT_EQ(Read(kPath), std::string(kManual).insert(at, text));
+    EXPECT_EQ(viewing.FrameCaption(), caption);
+  }
+}
+
+TEST_F(Frames, TheLastFrameEndsAtTheClosingTagOrHasTheRestOfTheText) {
+  const std::string last = "<FRAME LABEL='last'>\r\nsome <B>bold</B> text\r\n";
+  const std::string behindTheEnd = "</file >\r\n<!-- behind it -->\r\n";
+  const std::string unseen = std::string(1, '\0') + "<FRAME LABEL='unseen'></FRAME></FILE>";
+  // Each tail, and the part of it that stays when the frame is cut.
+  const std::pair<std::string, std::string> tails[] = {
+      {behindTheEnd, behindTheEnd}, {"", ""}, {"</FILEs>", ""}, {unseen, unseen}};
+  for (const auto& [tail, kept] : tails) {
+    Open(kHead + kOne + last + tail);
+    viewing.ShowFrame(1);
+    clipboard.CopyFrameToClipboard();
+    clipboard.CutCurrentFrame();
+    EXPECT_EQ(ClipboardText(), last + tail.substr(0, tail.size() - kept.size()));
+    EXPECT_TRUE(Read(kPath) == kHead + kOne + kept) << tail;
+  }
 }
 
 }  // namespace
