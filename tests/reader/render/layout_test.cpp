@@ -33,12 +33,17 @@ TEST_F(Layout, DifferentMarkupForTheSameTextLooksTheSame) {
   AddStyle({.name = "SECRET", .flags = StyleHidden});
   AddStyle({.name = "STEP", .flags = StyleNewLine, .leadIn = "<N><MISSING>"});
   AddStyle({.name = "ITEM", .spaceAfter = 9, .flags = StyleNewLine | StyleAutoClose});
+  AddStyle({.name = "LINE", .flags = StyleNewLine});
   request.options.expertLevel = 1;
   const std::pair<const char*, const char*> cases[] = {
       {"\r\n<P>\r\na\r\n</P>\r\n", "<P>a"},
       {"<P>a\nb", "<P>ab"},
       {"<P>&#65;&nosuch;", "<P>A"},
       {"<P>&EACUTE", "<P>\xE9"},
+      {"<P>&#65 b&yuml", "<P>A b\xFF"},
+      {"<P>a & b&;", "<P>a  b;"},
+      {"<P>a\rb</NOSUCH>c", "<P>a bc"},
+      {"<LINE>a\rb\n</LINE>", "<LINE>a</LINE><LINE>b</LINE>"},
       {"<SECRET>x<P>y</SECRET><!-- z --><NOVICE>n</NOVICE><P>a", "<P>a"},
       {"<?IF TEST='1 eq 2'><P>x</P><?ELSE><P>a<?ENDIF>", "<P>a"},
       {"<STEP N=7></STEP>", "<P>7"},
@@ -86,6 +91,13 @@ TEST_F(Layout, ScrollingDropsHotSpotsAboveAndReachesBeyondSixteenBits) {
   EXPECT_TRUE(!bottom.downArrowShown && bottom.upArrowShown && bottom.frameEndPainted);
   ASSERT_EQ(HotSpots().size(), 1U);
   EXPECT_EQ(HotSpots()[0].HotSpotTextLink(), "b");
+}
+
+TEST_F(Layout, AHotSpotIsLaidOutToItsEndBelowTheWindow) {
+  const PaintResult shown = Show("<HOTSPOT>" + Lines(40) + "</HOTSPOT><P>after");
+  EXPECT_TRUE(shown.downArrowShown && !shown.frameEndPainted);
+  ASSERT_EQ(HotSpots().size(), 1U);
+  EXPECT_EQ(HotSpots()[0].wordRectangles.size(), 40U);
 }
 
 TEST_F(Layout, AWindowTooNarrowForAnyTextIsLaidOutToTheEnd) {
