@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kUsualSize = 12;
 constexpr int kSmallestSize = 10;
+constexpr qreal kNarrowest = 0.7;
 constexpr int kOneLine = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip;
 constexpr int kLines = kOneLine | Qt::TextWordWrap;
 
@@ -17,6 +18,9 @@ constexpr int kLines = kOneLine | Qt::TextWordWrap;
 
 ButtonLabel FitButtonLabel(const QRect& room, const QString& label) {
   QFont font = Font({.height = -kUsualSize}).Qt();
+  const auto narrowing = [&] {
+    return static_cast<qreal>(room.width()) / QFontMetrics(font).size(kOneLine, label).width();
+  };
   const auto fits = [&](int flags) {
     const QRect needed = QFontMetrics(font).boundingRect(room, flags, label);
     return needed.width() <= room.width() && needed.height() <= room.height();
@@ -25,9 +29,10 @@ ButtonLabel FitButtonLabel(const QRect& room, const QString& label) {
     font.setPixelSize(size);
     if (fits(kOneLine)) return {font, kOneLine};
     if (fits(kLines)) return {font, kLines};
+    // A word a little too wide reads better narrower than smaller.
+    if (narrowing() >= kNarrowest) return {font, kOneLine, narrowing()};
   }
-  const int width = QFontMetrics(font).size(kOneLine, label).width();
-  return {font, kOneLine, static_cast<qreal>(room.width()) / width};
+  return {font, kOneLine, narrowing()};
 }
 
 void DrawButtonLabel(QPainter& painter, const QRect& room, const QString& label) {

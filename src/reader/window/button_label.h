@@ -12,11 +12,11 @@ namespace vorn::reader {
 struct ButtonLabel {
   QFont font;
   int flags = 0;          // For QPainter::drawText.
-  qreal narrowing = 1.0;  // Horizontal scale, below 1 only for a word that is too long at the smallest size.
+  qreal narrowing = 1.0;  // Horizontal scale, below 1 for a word too wide for the face.
 };
 
-// A label stays at the usual size of a button's text and breaks at its blanks onto more lines. Only what still does
-// not fit is made smaller, and then narrower.
+// A label stays at the usual size of a button's text and breaks at its blanks onto more lines. A word too wide for
+// the face is made a little narrower, and then smaller.
 ButtonLabel FitButtonLabel(const QRect& room, const QString& label);
 
 // Within the room, in black.

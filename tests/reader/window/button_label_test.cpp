@@ -5,7 +5,7 @@
 namespace vorn::reader {
 namespace {
 
-TEST(ButtonLabel, KeepsTheUsualSizeOnMoreLinesAndShrinksOnlyAWordTooLong) {
+TEST(ButtonLabel, KeepsTheUsualSizeOnMoreLinesAndNarrowsAWordTooWide) {
   const QRect face(3, 3, 36, 32);  // Of a button of the usual size.
   const struct {
     const char* label;
@@ -13,9 +13,8 @@ TEST(ButtonLabel, KeepsTheUsualSizeOnMoreLinesAndShrinksOnlyAWordTooLong) {
     bool lines;
     bool narrowed;
   } cases[] = {
-      {"&Quit", 12, false, false},
-      {"Go to frame", 12, true, false},
-      {"Book&mark", 10, false, true},
+      {"&Quit", 12, false, false},    {"Go to frame", 12, true, false},  {"&Search", 12, false, true},
+      {"Book&mark", 11, false, true}, {"Instructions", 10, false, true},
   };
   for (const auto& c : cases) {
     const ButtonLabel fitted = FitButtonLabel(face, QString::fromLatin1(c.label));
