@@ -220,6 +220,11 @@ TEST_F(MainWindowTest, PrintsOneWindowOrTheWholeFrame) {
   window->resize(640, 70);
   test::Settle();
   EXPECT_THAT(print(Answer::Yes), HasSubstr("PAGE: 1")) << "a window too low to scroll";
+  window->resize(30, 480);
+  test::Settle();
+  ASSERT_EQ(window->Text().width(), 0);
+  EXPECT_THAT(print(Answer::Yes), testing::AllOf(HasSubstr("PAGE: 1"), testing::Not(HasSubstr("PAGE: 2"))))
+      << "a window without room for the text";
 }
 
 TEST_F(MainWindowTest, TextPrintingLaysEveryLineOutOnPaper) {
