@@ -127,6 +127,16 @@ TEST_F(Layout, APictureCarriesItsHotSpotsAndAChangedFileIsNoticed) {
   EXPECT_EQ(image.pixelColor(20, 40), Qt::blue);
 }
 
+TEST_F(Layout, AHotSpotOfOnlyAPictureIsReachedByTheCaretAlone) {
+  ASSERT_EQ(home.Run("ppmmake red 30 20 | ppmtobmp -quiet >drive_c/p.bmp").status, 0);
+  Show("<HOTSPOT><GRAPHIC BOARDNO=p.bmp></HOTSPOT><HOTSPOT>b</HOTSPOT>");
+  ASSERT_EQ(HotSpots().size(), 2U);
+  EXPECT_TRUE(HotSpots()[0].wordRectangles.empty());
+  EXPECT_EQ(image.pixelColor(kMargin + 10, kMargin + 10), Qt::red);
+  EXPECT_FALSE(painter.HotSpots().HitTestHotSpots({kMargin + 10, kMargin + 10}));
+  EXPECT_EQ(painter.HotSpots().HotSpotCaret(), 0U);
+}
+
 TEST_F(Layout, AnErrorIsReportedOnceForEachShowing) {
   Show("<GRAPHIC BOARDNO=gone.bmp><GRAPHIC></HOTSPOT><ACTION></ACTION>");
   Paint();
