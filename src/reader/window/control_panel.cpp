@@ -6,8 +6,8 @@
 #include "lib/ui/qt_geometry.h"
 #include "platform/gui/bitmap_drawing.h"
 #include "platform/gui/dialog.h"
-#include "platform/gui/font.h"
 #include "platform/gui/qt_text.h"
+#include "reader/window/button_label.h"
 
 namespace vorn::reader {
 namespace {
@@ -29,24 +29,6 @@ void DrawButtonFrame(QPainter& painter, QRect rect, bool pressed) {
   if (pressed) return edges(kShadow, kLightGrey);
   edges(Qt::white, kShadow);
   edges(Qt::white, kShadow);
-}
-
-// A long label is made smaller and then narrower until it fits.
-void DrawButtonLabel(QPainter& painter, const QRect& room, const QString& label) {
-  constexpr int kFlags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip;
-  constexpr int kUsualSize = 12;
-  constexpr int kSmallestSize = 10;
-  QFont font = Font({.height = -kUsualSize}).Qt();
-  const auto width = [&] { return QFontMetrics(font).size(kFlags, label).width(); };
-  while (width() > room.width() && font.pixelSize() > kSmallestSize) font.setPixelSize(font.pixelSize() - 1);
-
-  painter.save();
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  painter.translate(QRectF(room).center());
-  if (width() > room.width()) painter.scale(static_cast<qreal>(room.width()) / width(), 1);
-  painter.drawText(QRectF(), kFlags, label);
-  painter.restore();
 }
 
 }  // namespace

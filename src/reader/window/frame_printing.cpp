@@ -86,6 +86,8 @@ void FramePrinting::PrintPage(PrintJob& job, const QDateTime& started, int page)
 }
 
 bool FramePrinting::ScrollToNextPage() {
+  // A window without room shows nothing, so no paint says where the frame ends.
+  if (text_.size().isEmpty()) return false;
   const PaintResult& painted = text_.LastPaint();
   const int step = (text_.height() - kOverlap) / painted.lineHeight * painted.lineHeight;
   if (!painted.downArrowShown || step <= 0) return false;

@@ -89,14 +89,14 @@ void TextWindow::Scroll(Command command) {
 }
 
 void TextWindow::NextHotSpotCaret() {
-  if (HotSpots().Records().empty()) return;
+  if (HotSpots().Records().empty() || !ShowsFrame()) return;
   painter_.HotSpots().NextHotSpotCaret();
   ShowCaret();
 }
 
 void TextWindow::ActivateCaretHotSpot() {
   const HotSpotList& hotSpots = HotSpots();
-  if (hotSpots.Records().empty()) return;
+  if (hotSpots.Records().empty() || !ShowsFrame()) return;
   ActivateHotSpot(hotSpots.HitTestHotSpots(PointerPosition()).value_or(hotSpots.HotSpotCaret()));
 }
 
@@ -136,6 +136,9 @@ void TextWindow::PlaceMarkerAt(Point point) {
   client_.markerPlaced();
   RequestRepaint();
 }
+
+// A window without room is not painted, so its last paint may be of another frame.
+bool TextWindow::ShowsFrame() const { return !size().isEmpty(); }
 
 Point TextWindow::PointerPosition() const { return FromQt(mapFromGlobal(QCursor::pos())); }
 

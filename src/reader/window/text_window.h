@@ -55,6 +55,7 @@ class TextWindow : public Canvas {
   void ShowCaret();
   void ChooseCursor();
   void PlaceMarkerAt(Point point);
+  bool ShowsFrame() const;
   Point PointerPosition() const;
   bool InScrollStrip(Point point) const;
   std::optional<Command> StripCommand(Point point) const;

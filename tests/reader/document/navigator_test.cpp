@@ -147,6 +147,16 @@ TEST_F(NavigatorTest, TheAuditFileEndsWithTheLineOfTheError) {
   EXPECT_EQ(Read("c:/vorn/audit.txt"),
             "File: c:/my docs/a.kdx\r\nError message:\r\nW0006 why\r\nLook around line: 1\r\n\r\none\r\n<A B>\r\n");
   EXPECT_THAT(starts.commandLines, ElementsAre("write.exe \"c:/my docs/a.kdx\""));
+
+  const struct {
+    size_t position;
+    const char* ending;
+  } onTheEdges[] = {{0, "Look around line: 0\r\n\r\none\r\n"},
+                    {17, "Look around line: 2\r\n\r\none\r\n<A B>\r\nthree"}};
+  for (const auto& c : onTheEdges) {
+    ReportFatalError(host, "a.kdx", {"one\r\n<A B>\r\nthree", c.position}, false);
+    EXPECT_THAT(Read("c:/vorn/audit.txt"), testing::EndsWith(c.ending)) << c.position;
+  }
 }
 
 }  // namespace

@@ -64,6 +64,14 @@ TEST_F(InstructionsTest, AnAssignmentRepaintsOnlyUntilItsValueSettles) {
   EXPECT_FALSE(Paint().repaint);
 }
 
+TEST_F(InstructionsTest, AFalseConditionAsksNothingButStillAssigns) {
+  const PaintResult shown =
+      Show("<?IF TEST='1 eq 2'><?ASSIGN VARIABLE=a VALUE=x><?SET MARKUPST='['><?QUERY TEXT=q RESULT=r>[?ENDIF>");
+  EXPECT_FALSE(shown.query);
+  EXPECT_EQ(responses.Get("a"), "x");
+  EXPECT_TRUE(Show("<?IF TEST='1 eq 2'><?ELSE><?QUERY TEXT=q RESULT=r><?ENDIF>").query);
+}
+
 TEST_F(InstructionsTest, AFalseConditionOutlastsItsFrameButNotAFullWindow) {
   const QImage blank = Picture("");
   Show("<?IF TEST='1 eq 2'>");

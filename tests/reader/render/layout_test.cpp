@@ -33,12 +33,17 @@ TEST_F(Layout, DifferentMarkupForTheSameTextLooksTheSame) {
   AddStyle({.name = "SECRET", .flags = StyleHidden});
   AddStyle({.name = "STEP", .flags = StyleNewLine, .leadIn = "<N><MISSING>"});
   AddStyle({.name = "ITEM", .spaceAfter = 9, .flags = StyleNewLine | StyleAutoClose});
+  AddStyle({.name = "LINE", .flags = StyleNewLine});
   request.options.expertLevel = 1;
   const std::pair<const char*, const char*> cases[] = {
       {"\r\n<P>\r\na\r\n</P>\r\n", "<P>a"},
       {"<P>a\nb", "<P>ab"},
       {"<P>&#65;&nosuch;", "<P>A"},
       {"<P>&EACUTE", "<P>\xE9"},
+      {"<P>&#65 b&yuml", "<P>A b\xFF"},
+      {"<P>a & b&;", "<P>a  b;"},
+      {"<P>a\rb</NOSUCH>c", "<P>a bc"},
+      {"<LINE>a\rb\n</LINE>", "<LINE>a</LINE><LINE>b</LINE>"},
       {"<SECRET>x<P>y</SECRET><!-- z --><NOVICE>n</NOVICE><P>a", "<P>a"},
       {"<?IF TEST='1 eq 2'><P>x</P><?ELSE><P>a<?ENDIF>", "<P>a"},
       {"<STEP N=7></STEP>", "<P>7"},
@@ -88,6 +93,13 @@ TEST_F(Layout, ScrollingDropsHotSpotsAboveAndReachesBeyondSixteenBits) {
   EXPECT_EQ(HotSpots()[0].HotSpotTextLink(), "b");
 }
 
+TEST_F(Layout, AHotSpotIsLaidOutToItsEndBelowTheWindow) {
+  const PaintResult shown = Show("<HOTSPOT>" + Lines(40) + "</HOTSPOT><P>after");
+  EXPECT_TRUE(shown.downArrowShown && !shown.frameEndPainted);
+  ASSERT_EQ(HotSpots().size(), 1U);
+  EXPECT_EQ(HotSpots()[0].wordRectangles.size(), 40U);
+}
+
 TEST_F(Layout, AWindowTooNarrowForAnyTextIsLaidOutToTheEnd) {
   AddStyle({.name = "R", .alignment = Alignment::Right, .flags = StyleNewLine});
   request.target.size = {5, 5000};
@@ -113,6 +125,16 @@ TEST_F(Layout, APictureCarriesItsHotSpotsAndAChangedFileIsNoticed) {
   ASSERT_EQ(draw("blue"), 0);
   Paint();
   EXPECT_EQ(image.pixelColor(20, 40), Qt::blue);
+}
+
+TEST_F(Layout, AHotSpotOfOnlyAPictureIsReachedByTheCaretAlone) {
+  ASSERT_EQ(home.Run("ppmmake red 30 20 | ppmtobmp -quiet >drive_c/p.bmp").status, 0);
+  Show("<HOTSPOT><GRAPHIC BOARDNO=p.bmp></HOTSPOT><HOTSPOT>b</HOTSPOT>");
+  ASSERT_EQ(HotSpots().size(), 2U);
+  EXPECT_TRUE(HotSpots()[0].wordRectangles.empty());
+  EXPECT_EQ(image.pixelColor(kMargin + 10, kMargin + 10), Qt::red);
+  EXPECT_FALSE(painter.HotSpots().HitTestHotSpots({kMargin + 10, kMargin + 10}));
+  EXPECT_EQ(painter.HotSpots().HotSpotCaret(), 0U);
 }
 
 TEST_F(Layout, AnErrorIsReportedOnceForEachShowing) {

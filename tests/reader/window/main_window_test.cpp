@@ -121,6 +121,17 @@ TEST_F(MainWindowTest, HotSpotsAnswerToTheMouseAndTheKeys) {
   EXPECT_THAT(starts.commandLines, ElementsAre("plateshow a.pic")) << "actions stop with their document";
 }
 
+TEST_F(MainWindowTest, AWindowWithoutRoomForTheTextKeepsNoHotSpotOfAnotherFrame) {
+  Start();
+  window->resize(30, 480);
+  test::Settle();
+  ASSERT_EQ(window->Text().width(), 0);
+  Press(Qt::Key_Right);
+  window->PostCommand(Command::Activate);
+  test::Settle();
+  EXPECT_EQ(Label(), "long");
+}
+
 TEST_F(MainWindowTest, AKeyActsOnTheHotSpotThatItFoundEvenWhenTheFrameWantsAnotherPaint) {
   Write("once.kdx",
         "<FILE><FRAME><?IF TEST='$seen eq NULL'><HOTSPOT>there</HOTSPOT><?ELSE><HOTSPOT>#1</HOTSPOT><?ENDIF>"
@@ -220,6 +231,11 @@ TEST_F(MainWindowTest, PrintsOneWindowOrTheWholeFrame) {
   window->resize(640, 70);
   test::Settle();
   EXPECT_THAT(print(Answer::Yes), HasSubstr("PAGE: 1")) << "a window too low to scroll";
+  window->resize(30, 480);
+  test::Settle();
+  ASSERT_EQ(window->Text().width(), 0);
+  EXPECT_THAT(print(Answer::Yes), testing::AllOf(HasSubstr("PAGE: 1"), testing::Not(HasSubstr("PAGE: 2"))))
+      << "a window without room for the text";
 }
 
 TEST_F(MainWindowTest, TextPrintingLaysEveryLineOutOnPaper) {
