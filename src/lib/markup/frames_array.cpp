@@ -83,8 +83,9 @@ int FramesArray::CompareFrameLabels(std::string_view a, std::string_view b) cons
 // behind a NUL is never scanned, so it belongs to no frame and no change of a frame can take it away.
 size_t FramesArray::FrameEnd(int number, std::string_view text) const {
   if (const FrameIndexRecord* next = FindFrameByNumber(number + 1)) return next->offset;
-  text = text.substr(0, text.find('\0'));
   const FrameIndexRecord* own = FindFrameByNumber(number);
+  // Only the frame's own text is searched, so that showing the last frame costs the same in a document of any size.
+  text = text.substr(0, text.find('\0', own ? own->offset : 0));
   constexpr std::string_view kClosing = "</FILE";
   for (size_t at = text.rfind(kClosing.front()); at != std::string_view::npos && (!own || at > own->offset);
        at = at > 0 ? text.rfind(kClosing.front(), at - 1) : std::string_view::npos) {
