@@ -15,10 +15,20 @@ QList<QRgb> FullColorTable(const PackedDib& dib) {
   return table;
 }
 
-// Qt has no format with 4 bits per pixel.
-uint8_t PixelAt(std::span<const uint8_t> row, int x, int bitsPerPixel) {
-  if (bitsPerPixel == 8) return row[x];
-  return x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F;
+// One row into screen pixels. Qt has no format with 4 bits per pixel. The loops are apart because a large picture
+// passes through here before the frame that shows it can be painted.
+void ConvertRow(std::span<const uint8_t> row, int bitsPerPixel, const QList<QRgb>& table, QRgb* line, int width) {
+  switch (bitsPerPixel) {
+    case 24:
+      for (int x = 0; x < width; ++x) line[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+      break;
+    case 8:
+      for (int x = 0; x < width; ++x) line[x] = table[row[x]];
+      break;
+    default:
+      for (int x = 0; x < width; ++x) line[x] = table[x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F];
+      break;
+  }
 }
 
 }  // namespace
@@ -37,11 +47,7 @@ QImage BitmapFromDib(const PackedDib& dib) {
   }
   const QList<QRgb> table = bits == 24 ? QList<QRgb>() : FullColorTable(dib);
   for (int y = 0; y < dib.Height(); ++y) {
-    const std::span<const uint8_t> row = dib.Row(y);
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < dib.Width(); ++x) {
-      line[x] = bits == 24 ? qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]) : table[PixelAt(row, x, bits)];
-    }
+    ConvertRow(dib.Row(y), bits, table, reinterpret_cast<QRgb*>(image.scanLine(y)), dib.Width());
   }
   return image;
 }
