@@ -1,5 +1,9 @@
 #include "lib/ui/dib_image.h"
 
+#include <sys/mman.h>
+
+#include <cstdlib>
+
 #include <QPainter>
 
 namespace vorn {
@@ -31,13 +35,29 @@ void ConvertRow(std::span<const uint8_t> row, int bitsPerPixel, const QList<QRgb
   }
 }
 
+// Screen pixels for a picture. One the size of a huge page or a little less takes one, which is faulted in at once:
+// page by page its memory would cost more than its conversion.
+QImage ScreenPixels(int width, int height) {
+  constexpr size_t kHugePage = size_t{2} << 20;
+  const size_t bytes = size_t{4} * static_cast<size_t>(width) * static_cast<size_t>(height);
+  const size_t whole = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+  if (bytes < kHugePage / 2 || whole - bytes > bytes / 4) return QImage(width, height, QImage::Format_RGB32);
+  void* memory = std::aligned_alloc(kHugePage, whole);
+  if (!memory) return {};
+  madvise(memory, whole, MADV_HUGEPAGE);
+  return QImage(
+      static_cast<uchar*>(memory), width, height, qsizetype{4} * width, QImage::Format_RGB32,
+      [](void* pixels) { std::free(pixels); }, memory);
+}
+
 }  // namespace
 
 QImage BitmapFromDib(const PackedDib& dib) {
   if (dib.pixels.empty()) return {};
   const int bits = dib.header.bitsPerPixel;
   // Qt would convert any other format anew each time it is drawn, so the colours are looked up once, here.
-  QImage image(dib.Width(), dib.Height(), bits == 1 ? QImage::Format_Mono : QImage::Format_RGB32);
+  QImage image =
+      bits == 1 ? QImage(dib.Width(), dib.Height(), QImage::Format_Mono) : ScreenPixels(dib.Width(), dib.Height());
   if (image.isNull()) return {};
   if (bits == 1) {
     image.setColorTable(FullColorTable(dib));
