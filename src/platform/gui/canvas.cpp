@@ -51,7 +51,9 @@ void Canvas::RepaintNow() {
 }
 
 void Canvas::PrepareFirstImage() {
-  const QSize most = screen()->availableSize() * screen()->devicePixelRatio();
+  const QScreen* shown = screen();
+  if (!shown) return;
+  const QSize most = shown->availableSize() * shown->devicePixelRatio();
   firstImage_ = std::async(std::launch::async, [most, background = background_] {
     QImage memory(most, QImage::Format_RGB32);
     PreferHugePages(memory.bits(), memory.sizeInBytes());
