@@ -1,5 +1,9 @@
 #include "lib/ui/dib_image.h"
 
+#include <sys/mman.h>
+
+#include <cstdlib>
+
 #include <QPainter>
 
 namespace vorn {
@@ -15,10 +19,35 @@ QList<QRgb> FullColorTable(const PackedDib& dib) {
   return table;
 }
 
-// Qt has no format with 4 bits per pixel.
-uint8_t PixelAt(std::span<const uint8_t> row, int x, int bitsPerPixel) {
-  if (bitsPerPixel == 8) return row[x];
-  return x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F;
+// One row into screen pixels. Qt has no format with 4 bits per pixel. The loops are apart because a large picture
+// passes through here before the frame that shows it can be painted.
+void ConvertRow(std::span<const uint8_t> row, int bitsPerPixel, const QList<QRgb>& table, QRgb* line, int width) {
+  switch (bitsPerPixel) {
+    case 24:
+      for (int x = 0; x < width; ++x) line[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+      break;
+    case 8:
+      for (int x = 0; x < width; ++x) line[x] = table[row[x]];
+      break;
+    default:
+      for (int x = 0; x < width; ++x) line[x] = table[x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F];
+      break;
+  }
+}
+
+// Screen pixels for a picture. One the size of a huge page or a little less takes one, which is faulted in at once:
+// page by page its memory would cost more than its conversion.
+QImage ScreenPixels(int width, int height) {
+  constexpr size_t kHugePage = size_t{2} << 20;
+  const size_t bytes = size_t{4} * static_cast<size_t>(width) * static_cast<size_t>(height);
+  const size_t whole = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+  if (bytes < kHugePage / 2 || whole - bytes > bytes / 4) return QImage(width, height, QImage::Format_RGB32);
+  void* memory = std::aligned_alloc(kHugePage, whole);
+  if (!memory) return {};
+  madvise(memory, whole, MADV_HUGEPAGE);
+  return QImage(
+      static_cast<uchar*>(memory), width, height, qsizetype{4} * width, QImage::Format_RGB32,
+      [](void* pixels) { std::free(pixels); }, memory);
 }
 
 }  // namespace
@@ -27,7 +56,8 @@ QImage BitmapFromDib(const PackedDib& dib) {
   if (dib.pixels.empty()) return {};
   const int bits = dib.header.bitsPerPixel;
   // Qt would convert any other format anew each time it is drawn, so the colours are looked up once, here.
-  QImage image(dib.Width(), dib.Height(), bits == 1 ? QImage::Format_Mono : QImage::Format_RGB32);
+  QImage image =
+      bits == 1 ? QImage(dib.Width(), dib.Height(), QImage::Format_Mono) : ScreenPixels(dib.Width(), dib.Height());
   if (image.isNull()) return {};
   if (bits == 1) {
     image.setColorTable(FullColorTable(dib));
@@ -37,11 +67,7 @@ QImage BitmapFromDib(const PackedDib& dib) {
   }
   const QList<QRgb> table = bits == 24 ? QList<QRgb>() : FullColorTable(dib);
   for (int y = 0; y < dib.Height(); ++y) {
-    const std::span<const uint8_t> row = dib.Row(y);
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < dib.Width(); ++x) {
-      line[x] = bits == 24 ? qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]) : table[PixelAt(row, x, bits)];
-    }
+    ConvertRow(dib.Row(y), bits, table, reinterpret_cast<QRgb*>(image.scanLine(y)), dib.Width());
   }
   return image;
 }

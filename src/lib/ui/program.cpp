@@ -34,7 +34,7 @@ int RunProgram(int argc, char** argv, std::string_view name, ProgramKind kind,
   // Both go on while Qt connects to the display.
   const HostPath home = HomeFolder();
   std::future<Status> preparingHome = std::async(std::launch::async, PrepareHome, home, ShippedHome());
-  const std::jthread preparingFonts(PrepareFonts);
+  std::jthread preparingFonts(PrepareFonts);
 
   // The command line is ours alone.
   std::string option = "-platform";
@@ -44,6 +44,12 @@ int RunProgram(int argc, char** argv, std::string_view name, ProgramKind kind,
   const QApplication application(qtArgumentCount, qtArguments.data());
   QApplication::setQuitOnLastWindowClosed(false);
   InstallProgramStyle();
+  // Qt lists the system's fonts before the first text is measured; that goes on while the window is built. The
+  // configuration that it reads must be there first, or it would be read twice at once.
+  const std::jthread listingFonts([&preparingFonts] {
+    preparingFonts.join();
+    ListFonts();
+  });
   QApplication::setWindowIcon(ProgramIcon(kind));
 
   WindowBoxes boxes;

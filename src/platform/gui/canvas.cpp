@@ -1,8 +1,11 @@
 #include "platform/gui/canvas.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include "platform/dos/large_buffer.h"
 
@@ -32,12 +35,9 @@ void Canvas::RepaintNow() {
   if (rendering_ || size().isEmpty()) return;
 
   const qreal ratio = devicePixelRatioF();
-  if (spare_.size() != size() * ratio) {
-    spare_ = QImage(size() * ratio, QImage::Format_RGB32);
-    PreferHugePages(spare_.bits(), spare_.sizeInBytes());
-  }
+  if (spare_.size() != size() * ratio) spare_ = NewImage(size() * ratio);
   spare_.setDevicePixelRatio(ratio);
-  spare_.fill(background_);
+  if (!std::exchange(spareBlank_, false)) spare_.fill(background_);
   {
     QPainter painter(&spare_);
     rendering_ = true;
@@ -48,6 +48,36 @@ void Canvas::RepaintNow() {
   update();
   if (std::exchange(requested_, false)) RequestRepaint();
   Rendered();
+}
+
+void Canvas::PrepareFirstImage() {
+  const QScreen* shown = screen();
+  if (!shown) return;
+  const QSize most = shown->availableSize() * shown->devicePixelRatio();
+  firstImage_ = std::async(std::launch::async, [most, background = background_] {
+    QImage memory(most, QImage::Format_RGB32);
+    PreferHugePages(memory.bits(), memory.sizeInBytes());
+    memory.fill(background);
+    return memory;
+  });
+}
+
+// The first one lies in the prepared memory when it fits there, which holds the background already.
+QImage Canvas::NewImage(QSize size) {
+  if (firstImage_.valid()) {
+    auto memory = std::make_unique<QImage>(firstImage_.get());
+    const qsizetype rowBytes = qsizetype{4} * size.width();
+    if (memory->sizeInBytes() >= rowBytes * size.height()) {
+      spareBlank_ = true;
+      uchar* bits = memory->bits();
+      return QImage(
+          bits, size.width(), size.height(), rowBytes, QImage::Format_RGB32,
+          [](void* owner) { delete static_cast<QImage*>(owner); }, memory.release());
+    }
+  }
+  QImage image(size, QImage::Format_RGB32);
+  PreferHugePages(image.bits(), image.sizeInBytes());
+  return image;
 }
 
 void Canvas::SetCaret(std::optional<QRect> caret) {

@@ -1,6 +1,7 @@
 // A window whose content is rendered into an image when the program asks, and only copied when it is uncovered.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -55,13 +56,20 @@ class Canvas : public QWidget {
 
   bool event(QEvent* event) override;
 
+  // Has another thread fault in the memory of the first image while the window is being built, for a canvas that fills
+  // most of the screen: a fresh buffer that large costs more to fault in than to render into.
+  void PrepareFirstImage();
+
  private:
   void paintEvent(QPaintEvent* event) final;
   bool TakeDragEvent(QEvent* event);
+  QImage NewImage(QSize size);
 
   QColor background_;
   QImage image_;
   QImage spare_;  // The next rendering goes here, so that a box which it opens stands over a whole picture.
+  std::future<QImage> firstImage_;
+  bool spareBlank_ = false;
   bool requested_ = false;
   bool rendering_ = false;
   std::optional<QRect> caret_;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
+#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QVarLengthArray>
@@ -59,6 +61,8 @@ QChar CharacterFor(unsigned char byte, Face face) {
 }  // namespace
 
 void PrepareFonts() { FcInit(); }
+
+void ListFonts() { std::ignore = QFontDatabase::families(); }
 
 Font::Font(const FontSpec& spec) : spec_(spec), font_(MakeFont(spec)), rawFont_(QRawFont::fromFont(font_)) {
   ascent_ = qRound(rawFont_.ascent());

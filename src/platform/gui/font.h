@@ -28,6 +28,9 @@ struct FontSpec {
 // Reads the machine's font set-up, which the first font would otherwise wait for. Any thread may call it, also before
 // Qt has started.
 void PrepareFonts();
+// Has Qt list the system's fonts, which the first text would otherwise wait for. Any thread may call it once the
+// application exists.
+void ListFonts();
 
 // There is no kerning, so a text is as wide as its characters together. Control characters count as blanks.
 class Font {

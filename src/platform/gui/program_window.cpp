@@ -1,5 +1,7 @@
 #include "platform/gui/program_window.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -68,6 +70,19 @@ void ProgramWindow::closeEvent(QCloseEvent* event) {
   Post([this] {
     if (!QApplication::activeModalWidget()) CloseRequested();
   });
+}
+
+AfterFirstPaint::AfterFirstPaint(std::function<void()> work) : work_(std::move(work)) {
+  QApplication::instance()->installEventFilter(this);
+}
+
+bool AfterFirstPaint::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (event->type() == QEvent::Paint && work_) {
+    QApplication::instance()->removeEventFilter(this);
+    // Posted, so that it waits until the whole window is painted.
+    QMetaObject::invokeMethod(this, std::exchange(work_, nullptr), Qt::QueuedConnection);
+  }
+  return false;
 }
 
 void EndProgram(int exitCode) { QCoreApplication::exit(exitCode); }

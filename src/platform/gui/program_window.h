@@ -30,6 +30,18 @@ class ProgramWindow : public QMainWindow {
   bool focusNextPrevChild(bool /*next*/) override { return false; }
 };
 
+// Runs the work from the event loop once the program has painted for the first time: for what the first frame need
+// not wait for.
+class AfterFirstPaint : public QObject {
+ public:
+  explicit AfterFirstPaint(std::function<void()> work);
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  std::function<void()> work_;
+};
+
 // Gives the programs the platform's style, with the menu bar's overflow icon drawn instead of read from a picture
 // file: the first picture file that is read loads every image plugin, which would keep the first window waiting.
 // Call it once the application exists and before any widget does.

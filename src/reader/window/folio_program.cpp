@@ -5,6 +5,7 @@
 
 #include "lib/ui/program.h"
 #include "platform/gui/dde_transport.h"
+#include "platform/gui/program_window.h"
 #include "reader/window/dde_items.h"
 #include "reader/window/dde_server.h"
 #include "reader/window/main_window.h"
@@ -34,7 +35,9 @@ int FolioMain(int argc, char** argv, const AuthoringFactory& makeAuthoring) {
 
     DdeTransport transport;
     DdeServer server(program.host, transport, [&](DdeItemCode item) { return PokeItem(window, item); });
-    transport.Serve(server, kDdeApplication);
+    // Without a bus address the bus library forks a helper to find one, and after a fork every page that the first
+    // frame writes is copied. Other programs can reach this one once it is on the screen.
+    const AfterFirstPaint serving([&] { transport.Serve(server, kDdeApplication); });
     return QApplication::exec();
   });
 }

@@ -33,7 +33,9 @@ QCursor MarkerCursor(qreal pixelRatio) {
 TextWindow::TextWindow(ReaderState& state, Instructions& instructions, Client client)
     : state_(state),
       client_(std::move(client)),
-      painter_(state.host, state.viewing, state.responses, instructions, state.fonts) {}
+      painter_(state.host, state.viewing, state.responses, instructions, state.fonts) {
+  PrepareFirstImage();
+}
 
 const PaintResult& TextWindow::LastPaint() {
   FlushRepaint();

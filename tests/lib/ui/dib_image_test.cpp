@@ -12,20 +12,23 @@ namespace {
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
+// The large picture's screen pixels lie in memory of their own.
 TEST(DibImage, KeepsEveryPixelOfEveryDepthThereAndBack) {
-  for (const int bits : {1, 4, 8, 24}) {
-    // Most pixels of the deeper pictures name a colour that the table lacks.
-    PackedDib dib = PackedDib::Blank({13, 5}, bits, {{10, 20, 30}, {200, 100, 50}});
-    for (size_t i = 0; i < dib.pixels.size(); ++i) dib.pixels[i] = static_cast<uint8_t>(i * i % 19);
-    const QImage image = BitmapFromDib(dib);
-    EXPECT_EQ(image.format() == QImage::Format_Mono, bits == 1);
+  for (const Size size : {Size{13, 5}, Size{729, 640}}) {
+    for (const int bits : {1, 4, 8, 24}) {
+      // Most pixels of the deeper pictures name a colour that the table lacks.
+      PackedDib dib = PackedDib::Blank(size, bits, {{10, 20, 30}, {200, 100, 50}});
+      for (size_t i = 0; i < dib.pixels.size(); ++i) dib.pixels[i] = static_cast<uint8_t>(i * i % 19);
+      const QImage image = BitmapFromDib(dib);
+      EXPECT_EQ(image.format() == QImage::Format_Mono, bits == 1);
 
-    const PackedDib back = DibFromBitmap(image);
-    for (int i = 0; i < 13 * 5; ++i) {
-      const Point p{i % 13, i / 13};
-      const DibColor color = dib.ColorAt(p);
-      ASSERT_EQ(image.pixel(p.x, p.y), qRgb(color.red, color.green, color.blue)) << bits;
-      ASSERT_EQ(back.ColorAt(p), color) << bits;
+      const PackedDib back = DibFromBitmap(image);
+      for (int i = 0; i < size.width * size.height; ++i) {
+        const Point p{i % size.width, i / size.width};
+        const DibColor color = dib.ColorAt(p);
+        ASSERT_EQ(image.pixel(p.x, p.y), qRgb(color.red, color.green, color.blue)) << bits << " " << size.width;
+        ASSERT_EQ(back.ColorAt(p), color) << bits << " " << size.width;
+      }
     }
   }
 }

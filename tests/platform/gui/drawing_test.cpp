@@ -6,6 +6,7 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/font.h"
 #include "platform/gui/print_job.h"
+#include "platform/gui/program_window.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/scratch.h"
 
@@ -61,6 +62,44 @@ TEST(Canvas, RendersOnceForManyRequestsAndNotWhenUncovered) {
   canvas.repaint();
   test::Settle();
   EXPECT_EQ(canvas.renderings, 1);
+}
+
+// The first image lies in memory made for the whole screen, with rows of its own width; each one shows only its own
+// rendering, whatever lay in its memory before.
+TEST(Canvas, EachImageShowsItsOwnRenderingAlsoInPreparedMemory) {
+  struct Marking : Canvas {
+    Marking() { PrepareFirstImage(); }
+    void Render(QPainter& painter) override { painter.fillRect(Mark(), Qt::black); }
+    QRect Mark() const { return {10 * renderings, 3, 5, 4}; }
+    void Rendered() override { ++renderings; }
+    int renderings = 0;
+  } canvas;
+  for (const QSize size : {QSize(301, 97), QSize(301, 97), QSize(301, 97), QSize(4000, 20), QSize(57, 40)}) {
+    canvas.resize(size);
+    const QRect mark = canvas.Mark();
+    canvas.RepaintNow();
+    QImage expected(size, QImage::Format_RGB32);
+    expected.fill(kWhite);
+    QPainter(&expected).fillRect(mark, Qt::black);
+    ASSERT_TRUE(canvas.Image() == expected) << "rendering " << canvas.renderings;
+  }
+}
+
+TEST(AfterFirstPaint, RunsOnceWhenTheFirstWindowHasBeenPainted) {
+  int runs = 0;
+  const AfterFirstPaint after([&] { ++runs; });
+  test::Settle();
+  EXPECT_EQ(runs, 0);
+  QWidget window;
+  window.resize(50, 50);
+  window.show();
+  window.repaint();
+  EXPECT_EQ(runs, 0);
+  test::Settle();
+  EXPECT_EQ(runs, 1);
+  window.repaint();
+  test::Settle();
+  EXPECT_EQ(runs, 1);
 }
 
 TEST(PrintJob, PrintsPagesAndLeavesNothingOfAnAbandonedJob) {
