@@ -89,7 +89,8 @@ void FileChoice::Cancel() { std::ignore = host_.Files().EnterDirectory(startDire
 
 std::string FileChoice::DefaultExtension(std::string_view name) const {
   const std::string_view extension = PartsOf(FirstPattern(filter_)).extension;
-  return std::string(name).append(FindChar(name, '.') || HasWildcards(extension) ? "" : extension);
+  // The filters spell their patterns in capitals, while the suite's files have their extensions in lower case.
+  return std::string(name).append(FindChar(name, '.') || HasWildcards(extension) ? "" : LowerCase(extension));
 }
 
 std::string FileChoice::WrittenPath(const std::string& fullPath) {
