@@ -7,6 +7,12 @@ namespace vorn {
 
 std::string NormalizePath(std::string_view path) { return ReplaceAll(LowerCase(path), "\\", "/"); }
 
+std::string FullFilePath(const FileSystem& files, std::string_view path, Naming naming) {
+  std::string full = files.SpelledPath(path, naming);
+  full.front() = LowerCase(full.front());
+  return full;
+}
+
 std::string BackslashPath(std::string_view path) { return ReplaceAll(path, "/", "\\"); }
 
 std::string ReplaceExtension(std::string_view path, std::string_view extension) {

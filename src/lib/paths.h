@@ -9,8 +9,12 @@
 
 namespace vorn {
 
-// Lower case with '/' separators: the form in which document paths are kept and compared.
+// Lower case with '/' separators: the form in which stored records hold paths, and in which names compare. It may name
+// another file than the path it came from.
 std::string NormalizePath(std::string_view path);
+// Full, with '/' separators, a lower-case drive letter and every name that exists as the host spells it: the form in
+// which the programs keep the paths of the files they open. It names the very file that the path names.
+std::string FullFilePath(const FileSystem& files, std::string_view path, Naming naming = Naming::AnyCase);
 // With '\' separators: the form in which paths are handed to other programs.
 std::string BackslashPath(std::string_view path);
 // The extension comes without its dot; a name without one gets it.

@@ -70,8 +70,9 @@ void Viewer::OpenPlainPicture(std::string_view name) {
     ResetPictureHeader();
   }
   if (!LoadPicture(Occasion::Plain)) frame_.Quit(kPictureNotLoaded);
-  state_.header.pictureName = UpperCase(name);
-  frame_.SetTitle(state_.header.pictureName);
+  // A picture file saved now names the picture by it, so the name keeps its case; only the title is in capitals.
+  state_.header.pictureName = std::string(name);
+  frame_.SetTitle(UpperCase(name));
 }
 
 void Viewer::SwapPicture(std::string_view name) {

@@ -183,7 +183,7 @@ TEST_F(Folio, APokedStyleSheetReachesTheOpenTagEditorAndTheTagColumn) {
 
 TEST_F(Folio, CutToFileSparesTheDocumentAndItsBackup) {
   Start(kManual);
-  for (const char* name : {"PUMP.KDX", "pump.bkp"}) {
+  for (const char* name : {"PUMP.KDX", "pump.BKP"}) {
     QTest::mouseClick(Find<TagsWindow>(), Qt::LeftButton, {}, Row(1));
     test::WhenDialogOpens([&](QWidget& dialog) {
       dialog.findChild<QLineEdit*>()->setText(ToQt(name));

@@ -40,9 +40,13 @@ StartResult RecordedStarts::Start(std::string_view commandLine) {
 
 TestHost::TestHost() : files(FillHome(home)), host(files, boxes, starts, "C:/VORN") { host.SetHooks(this); }
 
-void TestHost::Write(std::string_view path, std::string_view bytes) const { home.Write(*files.ToHost(path), bytes); }
+void TestHost::Write(std::string_view path, std::string_view bytes, Naming naming) const {
+  home.Write(*files.ToHost(path, naming), bytes);
+}
 
-std::string TestHost::Read(std::string_view path) const { return home.Read(*files.ToHost(path)); }
+std::string TestHost::Read(std::string_view path, Naming naming) const {
+  return home.Read(*files.ToHost(path, naming));
+}
 
 void TestHost::MakeReadOnly(std::string_view path) const {
   fs::permissions(*files.ToHost(path), fs::perms::owner_read);

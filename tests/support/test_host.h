@@ -40,9 +40,10 @@ class TestHost : private HostHooks {
  public:
   TestHost();
 
-  // By drive path. Write creates the directories on the way; both throw on failure.
-  void Write(std::string_view path, std::string_view bytes) const;
-  std::string Read(std::string_view path) const;
+  // By drive path. Write creates the directories on the way; both throw on failure. Naming::Exact reaches a file
+  // beside one whose name differs only in case.
+  void Write(std::string_view path, std::string_view bytes, Naming naming = Naming::AnyCase) const;
+  std::string Read(std::string_view path, Naming naming = Naming::AnyCase) const;
   void MakeReadOnly(std::string_view path) const;
 
   Scratch home;

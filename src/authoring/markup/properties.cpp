@@ -3,6 +3,7 @@
 #include "authoring/markup/tag_writer.h"
 #include "lib/format.h"
 #include "lib/paths.h"
+#include "lib/text.h"
 #include "platform/dos/ascii.h"
 
 namespace vorn::authoring {
@@ -11,6 +12,9 @@ namespace {
 std::string ValueOf(const TagRecord& tag, std::string_view name) {
   return std::string(tag.GetAttributeValue(name).value_or(""));
 }
+
+// The document names the file, so the name keeps its case: on this host another case is another file.
+std::string ForwardSlashes(std::string_view path) { return ReplaceAll(path, "\\", "/"); }
 
 std::optional<std::string> UnlessEmpty(const std::string& text) {
   return text.empty() ? std::nullopt : std::optional(text);
@@ -21,16 +25,16 @@ std::optional<std::string> UnlessEmpty(const std::string& text) {
 FrameProperties FrameProperties::Read(const TagRecord& tag) {
   return {.label = ValueOf(tag, "LABEL"),
           .title = ValueOf(tag, "TITLE"),
-          .style = NormalizePath(ValueOf(tag, "STYLE")),
+          .style = ForwardSlashes(ValueOf(tag, "STYLE")),
           .showNumber = StartsWithNoCase(tag.GetAttributeValue("SHOWNO").value_or("Y"), "Y"),
           .hideMenu = StartsWithNoCase(ValueOf(tag, "HIDEMENU"), "Y")};
 }
 
 FileProperties FileProperties::Read(const TagRecord& tag, std::string_view applDir) {
-  const std::string defaultStyle = Format("%s/styles/default.sty", applDir);
+  const std::optional<std::string_view> style = tag.GetAttributeValue("STYLE");
   return {.title = ValueOf(tag, "TITLE"),
-          .style = NormalizePath(tag.GetAttributeValue("STYLE").value_or(defaultStyle)),
-          .domain = NormalizePath(ValueOf(tag, "DOMAIN"))};
+          .style = style ? ForwardSlashes(*style) : NormalizePath(Format("%s/styles/default.sty", applDir)),
+          .domain = ForwardSlashes(ValueOf(tag, "DOMAIN"))};
 }
 
 Result<std::string> WriteFrameTag(const TagRecord& tag, const FrameProperties& properties) {

@@ -15,12 +15,16 @@
 namespace vorn::authoring {
 namespace {
 
-std::string BackupPath(std::string_view documentPath) { return ReplaceExtension(documentPath, "BKP"); }
+// Named after the document as the host spells it, and found under exactly that name: a backup that differs only in
+// case belongs to another document.
+std::string BackupPath(const FileSystem& files, std::string_view documentPath) {
+  return ReplaceExtension(FullFilePath(files, documentPath), "BKP");
+}
 
-// A document that is itself named *.frm must not go as its own index. An index that stays is found stale.
+// A document that is itself named *.FRM must not go as its own index. An index that stays is found stale.
 void DeleteFrameIndexFile(const FileSystem& files, std::string_view documentPath) {
-  const std::string index = FrameIndexPath(documentPath);
-  if (!EqualNoCase(index, documentPath)) std::ignore = files.Remove(index);
+  const std::string index = FrameIndexPath(files, documentPath);
+  if (index != FullFilePath(files, documentPath)) std::ignore = files.Remove(index, Naming::Exact);
 }
 
 }  // namespace
@@ -44,7 +48,7 @@ bool DocumentRewrite::Splice(size_t from, size_t to, std::string_view text, int 
   const bool wasModified = DocumentModified();
   if (!MayOverwrite() || !BackUpOnce()) return false;
   if (!WriteDocument(path, changed)) {
-    if (!wasModified && host_.Files().Remove(BackupPath(path))) backup_.reset();
+    if (!wasModified && host_.Files().Remove(BackupPath(host_.Files(), path), Naming::Exact)) backup_.reset();
     return false;
   }
   viewing_.OpenDocument(path, "", std::min(frameNumber, *frames - 1), 0);
@@ -74,9 +78,10 @@ bool DocumentRewrite::BackUpOnce() { return DocumentModified() || BackupDocument
 
 bool DocumentRewrite::IsOwnFile(std::string_view path) const {
   const FileSystem& files = host_.Files();
-  const std::string backup = BackupPath(viewing_.DocumentPath());
+  const std::string backup = BackupPath(files, viewing_.DocumentPath());
   const std::optional<FileInfo> file = files.Info(path);
-  return file ? file == files.Info(viewing_.DocumentPath()) || file == files.Info(backup) : EqualNoCase(path, backup);
+  return file ? file == files.Info(viewing_.DocumentPath()) || file == files.Info(backup, Naming::Exact)
+              : FullFilePath(files, path) == backup;
 }
 
 // The file already holds every change, unless it has vanished meanwhile.
@@ -109,13 +114,14 @@ bool DocumentRewrite::SaveAs(const std::string& path) {
 
 // The open document may itself bear the backup's name.
 void DocumentRewrite::DeleteBackup(const std::string& documentPath) {
-  if (!EqualNoCase(BackupPath(documentPath), viewing_.DocumentPath())) Remove(BackupPath(documentPath));
+  const std::string backup = BackupPath(host_.Files(), documentPath);
+  if (backup != viewing_.DocumentPath()) Remove(backup, Naming::Exact);
 }
 
 bool DocumentRewrite::Create(const std::string& path, std::string_view text, std::string_view label) {
   if (!FitsDocumentPath(path)) return false;
   const FileSystem& files = host_.Files();
-  if (!files.Replace(path, text) || !files.Replace(BackupPath(path), "")) {
+  if (!files.Replace(path, text) || !files.Replace(BackupPath(files, path), "", std::nullopt, Naming::Exact)) {
     host_.ShowCodedMessage("F0004", path);
     return false;
   }
@@ -142,13 +148,13 @@ bool DocumentRewrite::MayOverwrite() {
 // The backup takes the file rather than the loaded text, so that it keeps what another program wrote meanwhile.
 bool DocumentRewrite::BackupDocument() {
   const std::string path = viewing_.DocumentPath();
-  if (EqualNoCase(BackupPath(path), path)) {
+  if (BackupPath(host_.Files(), path) == path) {
     host_.Boxes().Tell("A backup file cannot be changed.\nSave it under another name first.", path, Icon::Stop);
     return false;
   }
   std::string bytes = host_.Files().Read(path).ValueOr("");
   if (bytes.empty()) bytes = viewing_.CurrentDocument()->text;
-  if (!Write(BackupPath(path), bytes)) return false;
+  if (!Write(BackupPath(host_.Files(), path), bytes, Naming::Exact)) return false;
   DeleteFrameIndexFile(host_.Files(), path);
   backup_ = std::move(bytes);
   return true;
@@ -165,12 +171,13 @@ bool DocumentRewrite::WriteDocument(const std::string& path, std::string_view te
   return true;
 }
 
-bool DocumentRewrite::Write(const std::string& path, std::string_view bytes) {
-  return Succeeded(host_.Boxes(), host_.Files().Replace(path, bytes), path + " cannot be written");
+bool DocumentRewrite::Write(const std::string& path, std::string_view bytes, Naming naming) {
+  return Succeeded(host_.Boxes(), host_.Files().Replace(path, bytes, std::nullopt, naming),
+                   path + " cannot be written");
 }
 
-bool DocumentRewrite::Remove(const std::string& path) {
-  return Succeeded(host_.Boxes(), host_.Files().Remove(path), path + " cannot be deleted");
+bool DocumentRewrite::Remove(const std::string& path, Naming naming) {
+  return Succeeded(host_.Boxes(), host_.Files().Remove(path, naming), path + " cannot be deleted");
 }
 
 }  // namespace vorn::authoring

@@ -13,6 +13,7 @@ constexpr std::string_view kSignature = "FRM3";
 // Files with any other signature are of the older form, with shorter labels.
 constexpr size_t kOlderKeyLength = 16;
 constexpr size_t kRecordSizeWithoutKey = 9;
+constexpr size_t kHeaderSize = 6;
 
 // 0 when the index belongs to the document as it is now.
 int CompareFileTimes(FileTime document, const FileInfo& index) {
@@ -45,7 +46,9 @@ std::string IndexFileBytes(const FramesArray& frames) {
 
 bool IsWordProcessorFile(std::string_view text) { return text.starts_with("\x31\xBE") || text.starts_with("\x32\xBE"); }
 
-std::string FrameIndexPath(std::string_view documentPath) { return ReplaceExtension(documentPath, "FRM"); }
+std::string FrameIndexPath(const FileSystem& files, std::string_view documentPath) {
+  return ReplaceExtension(FullFilePath(files, documentPath), "FRM");
+}
 
 std::optional<FramesArray> BuildFrameIndex(Host& host, std::string_view text, std::string_view documentPath,
                                            FileTime modified) {
@@ -63,9 +66,11 @@ std::optional<FramesArray> BuildFrameIndex(Host& host, std::string_view text, st
   FramesArray frames = FramesArray::Sort(std::move(records));
   ReportDuplicateLabels(host, frames);
 
-  // A document that is itself named *.frm must not be replaced by its index.
-  const std::string path = FrameIndexPath(documentPath);
-  if (EqualNoCase(path, documentPath) || !host.Files().Replace(path, IndexFileBytes(frames), modified)) {
+  // A document that is itself named *.FRM must not be replaced by its index.
+  const FileSystem& files = host.Files();
+  const std::string path = FrameIndexPath(files, documentPath);
+  if (path == FullFilePath(files, documentPath) ||
+      !files.Replace(path, IndexFileBytes(frames), modified, Naming::Exact)) {
     host.ShowCodedMessage("F0002", path);
   }
   return frames;
@@ -73,20 +78,26 @@ std::optional<FramesArray> BuildFrameIndex(Host& host, std::string_view text, st
 
 std::optional<FramesArray> ReadFrameIndex(Host& host, std::string_view text, std::string_view documentPath,
                                           FileTime modified) {
-  const std::string path = FrameIndexPath(documentPath);
-  const std::optional<FileInfo> info = host.Files().Info(path);
+  const std::string path = FrameIndexPath(host.Files(), documentPath);
+  const std::optional<FileInfo> info = host.Files().Info(path, Naming::Exact);
   if (!info || CompareFileTimes(modified, *info) != 0) return std::nullopt;
 
-  const std::string bytes = host.Files().Read(path).ValueOr("");
-  ByteReader in(bytes);
+  const Result<InputFile> file = host.Files().Open(path, Naming::Exact);
+  const std::string header = file ? file->Read(0, kHeaderSize).ValueOr("") : "";
+  ByteReader in(header);
   const size_t keyLength = in.Bytes(kSignature.size()) == kSignature ? kLongestLabel : kOlderKeyLength;
   const size_t count = in.U16();
-  if (!in.Ok() || count > kMostFrames || in.Remaining() < count * (keyLength + kRecordSizeWithoutKey)) {
+  const uint64_t size = kHeaderSize + count * (keyLength + kRecordSizeWithoutKey);
+  // Only as much as the count says is read, whatever the file's size.
+  const std::string bytes = in.Ok() && count <= kMostFrames ? file->Read(0, size).ValueOr("") : "";
+  if (bytes.size() != size) {
     host.ShowCodedMessage("F0005", path);
     return std::nullopt;
   }
-  // Nothing ties an empty index to the text.
-  if (count == 0) return std::nullopt;
+  // Nothing ties an empty index to the text, and a longer file is not the one that the index was written as.
+  if (count == 0 || file->Size() > size) return std::nullopt;
+  in = ByteReader(bytes);
+  in.Skip(kHeaderSize);
 
   std::vector<FrameIndexRecord> records(count);
   for (FrameIndexRecord& record : records) record = FrameIndexRecord::Read(in, keyLength);

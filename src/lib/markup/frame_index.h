@@ -13,7 +13,9 @@ namespace vorn {
 // A document saved in a word processor's own format holds no markup that could be indexed.
 bool IsWordProcessorFile(std::string_view text);
 
-std::string FrameIndexPath(std::string_view documentPath);
+// Named after the document as the host spells it. Open it with Naming::Exact: an index that differs only in case
+// belongs to another document.
+std::string FrameIndexPath(const FileSystem& files, std::string_view documentPath);
 
 // Scans the text, reports duplicate labels and writes the index file. A file that cannot be written is reported and
 // the index is returned all the same. None when the document has too many frames.
@@ -21,7 +23,8 @@ std::string FrameIndexPath(std::string_view documentPath);
 std::optional<FramesArray> BuildFrameIndex(Host& host, std::string_view text, std::string_view documentPath,
                                            FileTime modified);
 
-// The stored index, unless it is missing, stale, cut short (which is reported) or does not fit the text.
+// The stored index, unless it is missing, stale, cut short (which is reported), longer than its count says or does
+// not fit the text. No more of the file is read than its count says it holds.
 std::optional<FramesArray> ReadFrameIndex(Host& host, std::string_view text, std::string_view documentPath,
                                           FileTime modified);
 

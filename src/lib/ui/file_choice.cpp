@@ -24,8 +24,7 @@ FileChoice::FileChoice(Host& host, const FileRequest& request, PathOptions& opti
       options_(options),
       filter_(CopyStringN(request.filter, kLongestFilter)),
       startDirectory_(host.Files().CurrentDirectory()) {
-  if (!request_.documentPath.empty())
-    request_.documentPath = NormalizePath(host.Files().FullPath(request.documentPath));
+  if (!request_.documentPath.empty()) request_.documentPath = FullFilePath(host.Files(), request.documentPath);
   const std::string_view folder = FolderOf(FirstPattern(filter_));
   if (host.Files().EnterDirectory(folder)) filter_.erase(0, folder.size());
 }
@@ -68,7 +67,8 @@ FileChoice::Step FileChoice::Accept(std::string_view typed) {
 
 // The name's directory is the current one by now.
 FileChoice::Step FileChoice::AcceptName(const std::string& name) {
-  const std::string fullPath = NormalizePath(host_.Files().FullPath(DefaultExtension(name)));
+  // The name keeps its case: it is the file that is opened or written, also beside one that differs only in case.
+  const std::string fullPath = FullFilePath(host_.Files(), DefaultExtension(name));
   const bool exists = host_.Files().Exists(fullPath);
   if (request_.mode == FileMode::OpenExisting && !exists) return Refuse(name, "File Does Not Exist", kCaption);
   if (request_.mode == FileMode::Save && exists &&
@@ -89,7 +89,8 @@ void FileChoice::Cancel() { std::ignore = host_.Files().EnterDirectory(startDire
 
 std::string FileChoice::DefaultExtension(std::string_view name) const {
   const std::string_view extension = PartsOf(FirstPattern(filter_)).extension;
-  return std::string(name).append(FindChar(name, '.') || HasWildcards(extension) ? "" : extension);
+  // The filters spell their patterns in capitals, while the suite's files have their extensions in lower case.
+  return std::string(name).append(FindChar(name, '.') || HasWildcards(extension) ? "" : LowerCase(extension));
 }
 
 std::string FileChoice::WrittenPath(const std::string& fullPath) {

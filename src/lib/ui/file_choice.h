@@ -31,7 +31,7 @@ struct PathOptions {
   bool relativePathOption = false;
 };
 
-// Both are normalised.
+// Both have '/' separators, a lower-case drive letter and the case of the name that was chosen.
 struct ChosenFile {
   std::string path;      // As the options ask; for storing in a document.
   std::string fullPath;  // For opening the file, wherever the current directory is by then.

@@ -125,8 +125,11 @@ class DlgOpenBox : public Dialog {
 
   void SelectFile(std::string_view name) {
     const std::vector<std::string> files = choice_.FillFileLists().files;
-    files_->Select(std::ranges::find_if(files, [&](const auto& file) { return EqualNoCase(file, name); }) -
-                   files.begin());
+    // The file of exactly that name, else one whose name differs only in case, as opening it would find.
+    auto found = std::ranges::find(files, name);
+    if (found == files.end())
+      found = std::ranges::find_if(files, [&](const auto& file) { return EqualNoCase(file, name); });
+    files_->Select(found - files.begin());
   }
 
   void DlgFnOpen() {

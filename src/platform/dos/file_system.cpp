@@ -27,10 +27,11 @@ void ForEachEntry(const HostPath& folder, Visit visit) {
   }
 }
 
-// The entry of that name in any case, else the name as given, which is how a new file is created.
-HostPath FindEntry(const HostPath& folder, const std::string& name) {
+// The entry of that name, else one that differs only in case, else the name as given, which is how a new file is
+// created.
+HostPath FindEntry(const HostPath& folder, const std::string& name, Naming naming = Naming::AnyCase) {
   std::error_code ignored;
-  if (fs::exists(fs::symlink_status(folder / name, ignored))) return folder / name;
+  if (naming == Naming::Exact || fs::exists(fs::symlink_status(folder / name, ignored))) return folder / name;
   std::string match;
   ForEachEntry(folder, [&](const fs::directory_entry& entry) {
     const std::string other = entry.path().filename();
@@ -68,7 +69,8 @@ Status FileSystem::ChangeDrive(char letter) {
 
 Status FileSystem::ChangeDirectory(std::string_view path) {
   if (!IsDirectory(path)) return Error::FromCode(std::errc::no_such_file_or_directory);
-  Location location = Locate(path);
+  // Paths built on it then name its folders as the host spells them.
+  Location location = Locate(SpelledPath(path));
   drives_[location.drive].directory = std::move(location.components);
   return {};
 }
@@ -101,14 +103,33 @@ std::string FileSystem::FullPath(std::string_view path) const {
   return location.components.empty() ? full + "/" : full;
 }
 
-Result<HostPath> FileSystem::ToHost(std::string_view path) const {
+template <typename Visit>
+Result<HostPath> FileSystem::Walk(std::string_view path, Naming naming, Visit visit) const {
   if (path.find('\0') != std::string_view::npos) return Error::FromCode(std::errc::invalid_argument);
   const Location location = Locate(path);
   const auto drive = drives_.find(location.drive);
   if (drive == drives_.end()) return Error{"No such drive", std::errc::no_such_file_or_directory};
   HostPath host = drive->second.root;
-  for (const std::string& component : location.components) host = FindEntry(host, ToUtf8(component));
+  for (size_t i = 0; i < location.components.size(); ++i) {
+    const std::string& component = location.components[i];
+    // Only the last name is the file that the naming speaks of; the folders on the way are found as usual.
+    host = FindEntry(host, ToUtf8(component), i + 1 == location.components.size() ? naming : Naming::AnyCase);
+    visit(host, component);
+  }
   return host;
+}
+
+std::string FileSystem::SpelledPath(std::string_view path, Naming naming) const {
+  std::string spelled{Locate(path).drive, ':'};
+  const Result<HostPath> host = Walk(path, naming, [&](const HostPath& entry, const std::string& given) {
+    spelled += "/" + SpellableName(entry.filename()).value_or(given);
+  });
+  if (!host) return FullPath(path);
+  return spelled.size() == 2 ? spelled + "/" : spelled;
+}
+
+Result<HostPath> FileSystem::ToHost(std::string_view path, Naming naming) const {
+  return Walk(path, naming, [](const HostPath&, const std::string&) {});
 }
 
 std::optional<std::string> FileSystem::FromHost(const HostPath& path, char preferredDrive) const {
@@ -132,8 +153,8 @@ std::string FileSystem::FromArgument(std::string_view path) const {
   return FromHost(host).value_or(std::string(path));
 }
 
-std::optional<FileInfo> FileSystem::Info(std::string_view path) const {
-  const Result<HostPath> host = ToHost(path);
+std::optional<FileInfo> FileSystem::Info(std::string_view path, Naming naming) const {
+  const Result<HostPath> host = ToHost(path, naming);
   return host ? HostFileInfo(*host) : std::nullopt;
 }
 
@@ -164,13 +185,19 @@ FileSystem::Listing FileSystem::List(std::string_view directory) const {
   return listing;
 }
 
-Result<std::string> FileSystem::Read(std::string_view path) const {
-  const Result<HostPath> host = ToHost(path);
+Result<std::string> FileSystem::Read(std::string_view path, Naming naming) const {
+  const Result<HostPath> host = ToHost(path, naming);
   return host ? ReadHostFile(*host) : host.Failure();
 }
 
-Status FileSystem::Replace(std::string_view path, std::string_view bytes, std::optional<FileTime> modified) const {
-  const Result<HostPath> host = ToHost(path);
+Result<InputFile> FileSystem::Open(std::string_view path, Naming naming) const {
+  const Result<HostPath> host = ToHost(path, naming);
+  return host ? InputFile::Open(*host) : host.Failure();
+}
+
+Status FileSystem::Replace(std::string_view path, std::string_view bytes, std::optional<FileTime> modified,
+                           Naming naming) const {
+  const Result<HostPath> host = ToHost(path, naming);
   return host ? ReplaceHostFile(*host, bytes, modified) : host.Failure();
 }
 
@@ -179,11 +206,11 @@ Status FileSystem::Update(std::string_view path, const FileChange& change, std::
   return host ? UpdateHostFile(*host, change, modified) : host.Failure();
 }
 
-Status FileSystem::Remove(std::string_view path) const {
-  const std::optional<FileInfo> info = Info(path);
+Status FileSystem::Remove(std::string_view path, Naming naming) const {
+  const std::optional<FileInfo> info = Info(path, naming);
   if (!info) return {};
   if (info->readOnly) return Error{"The file is read-only", std::errc::permission_denied};
-  if (unlink(ToHost(path)->c_str()) != 0) return Error::FromErrno();
+  if (unlink(ToHost(path, naming)->c_str()) != 0) return Error::FromErrno();
   return {};
 }
 
@@ -195,8 +222,8 @@ Status FileSystem::MakeDirectory(std::string_view path) const {
   return error ? Error{error.message()} : Status();
 }
 
-Status FileSystem::SetTime(std::string_view path, FileTime modified) const {
-  const Result<HostPath> host = ToHost(path);
+Status FileSystem::SetTime(std::string_view path, FileTime modified, Naming naming) const {
+  const Result<HostPath> host = ToHost(path, naming);
   return host ? SetHostFileTime(*host, modified) : host.Failure();
 }
 

@@ -12,8 +12,17 @@
 
 namespace vorn {
 
+// How the last name of a path finds its file.
+enum class Naming {
+  // A name that a user or a document gives: the entry of exactly that name, else one that differs only in case.
+  AnyCase,
+  // A file that the suite names after another one, such as a document's index or backup: only exactly that name, so
+  // that it never falls on the file of another document whose name differs in case.
+  Exact,
+};
+
 // Paths are Windows-1252 with either separator and may be relative to the current drive and directory. Names match
-// without regard to case, an exact match first, and ".." stops at a drive's root.
+// without regard to case where no name matches exactly, and ".." stops at a drive's root.
 class FileSystem {
  public:
   // Takes the drives from [Drives] of the home's win.ini and starts at the root of C:.
@@ -35,14 +44,16 @@ class FileSystem {
 
   // With its drive, '/' separators and no "." or ".."; the file need not exist.
   std::string FullPath(std::string_view path) const;
-  Result<HostPath> ToHost(std::string_view path) const;
+  // The full path with every name that exists spelled as the host spells it, and the rest as given.
+  std::string SpelledPath(std::string_view path, Naming naming = Naming::AnyCase) const;
+  Result<HostPath> ToHost(std::string_view path, Naming naming = Naming::AnyCase) const;
   // The shortest path that names a host file, or its path on the preferred drive when it lies there.
   std::optional<std::string> FromHost(const HostPath& path, char preferredDrive = '\0') const;
   // A path from the command line: an absolute host path that names nothing on the current drive gets its own drive.
   std::string FromArgument(std::string_view path) const;
 
-  std::optional<FileInfo> Info(std::string_view path) const;
-  bool Exists(std::string_view path) const { return Info(path).has_value(); }
+  std::optional<FileInfo> Info(std::string_view path, Naming naming = Naming::AnyCase) const;
+  bool Exists(std::string_view path, Naming naming = Naming::AnyCase) const { return Info(path, naming).has_value(); }
   bool IsDirectory(std::string_view path) const;
   uint64_t FreeSpace() const;
 
@@ -53,15 +64,18 @@ class FileSystem {
   // Sorted without regard to case. Hidden names and those that no path could spell are left out.
   Listing List(std::string_view directory) const;
 
-  Result<std::string> Read(std::string_view path) const;
+  Result<std::string> Read(std::string_view path, Naming naming = Naming::AnyCase) const;
+  // For a file whose own counts say how much of it to read.
+  Result<InputFile> Open(std::string_view path, Naming naming = Naming::AnyCase) const;
   // Creates or replaces the file in one step; see FileReplacement.
-  Status Replace(std::string_view path, std::string_view bytes, std::optional<FileTime> modified = std::nullopt) const;
+  Status Replace(std::string_view path, std::string_view bytes, std::optional<FileTime> modified = std::nullopt,
+                 Naming naming = Naming::AnyCase) const;
   // For files that several programs change; see UpdateHostFile.
   Status Update(std::string_view path, const FileChange& change, std::optional<FileTime> modified = std::nullopt) const;
   // A file that does not exist counts as removed; a read-only one is refused.
-  Status Remove(std::string_view path) const;
+  Status Remove(std::string_view path, Naming naming = Naming::AnyCase) const;
   Status MakeDirectory(std::string_view path) const;
-  Status SetTime(std::string_view path, FileTime modified) const;
+  Status SetTime(std::string_view path, FileTime modified, Naming naming = Naming::AnyCase) const;
   // A name without a directory lies in the home.
   Profile OpenProfile(std::string_view path) const;
 
@@ -76,6 +90,9 @@ class FileSystem {
   };
 
   Location Locate(std::string_view path) const;
+  // Calls `visit` with the host entry and the given name of each component, starting from the drive's root.
+  template <typename Visit>
+  Result<HostPath> Walk(std::string_view path, Naming naming, Visit visit) const;
 
   HostPath home_;
   std::map<char, Drive> drives_;

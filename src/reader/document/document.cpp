@@ -52,9 +52,7 @@ Frame Document::ParseFrame(Host& host, int number) const {
   return {number, start, frames.FrameEnd(number, text), MarkupScanner(text, host).ParseStartTag(start)};
 }
 
-std::string FullDocumentPath(const FileSystem& files, std::string_view path) {
-  return NormalizePath(files.FullPath(path));
-}
+std::string FullDocumentPath(const FileSystem& files, std::string_view path) { return FullFilePath(files, path); }
 
 DocumentRead ReadDocument(Host& host, std::string_view path) {
   auto document = std::make_shared<Document>();

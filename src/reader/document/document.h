@@ -32,7 +32,7 @@ constexpr std::string_view kBlankTitle = "#BLANK";
 
 // It never changes, so whoever holds it can rely on positions in its text.
 struct Document {
-  std::string path;  // Full and normalised.
+  std::string path;  // As FullDocumentPath gives it.
   FileInfo file;     // As it was when the text was read.
   std::string text;
   FramesArray frames;  // At least one.
@@ -43,7 +43,8 @@ struct Document {
   Frame ParseFrame(Host& host, int number) const;
 };
 
-// The form in which a document's path is kept and compared.
+// The form in which a document's path is kept and compared: full, with its names as the host spells them, so that
+// two paths of one file are equal and paths of two files that differ only in case are not.
 std::string FullDocumentPath(const FileSystem& files, std::string_view path);
 
 struct DocumentRead {

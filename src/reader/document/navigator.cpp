@@ -88,7 +88,9 @@ void Navigator::ShowFrameIndex() {
 }
 
 Outcome Navigator::ShowPlace(const std::string& documentPath, int frameNumber, int scrollPosition) {
-  if (documentPath == viewing_.DocumentPath()) return DoneIf(viewing_.ShowFrame(frameNumber, scrollPosition));
+  // Stored places hold their paths in lower case; they are in the open document when they lead to its file.
+  if (FullDocumentPath(host_.Files(), documentPath) == viewing_.DocumentPath())
+    return DoneIf(viewing_.ShowFrame(frameNumber, scrollPosition));
   return viewing_.OpenDocument(documentPath, "", frameNumber, scrollPosition);
 }
 

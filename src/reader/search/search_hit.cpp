@@ -35,7 +35,7 @@ SearchHit SearchHit::Read(ByteReader& in) {
 void SearchHit::Write(ByteWriter& out) const {
   out.Text(text, kLongestText + 1);
   out.I16(frameNumber);
-  out.Text(documentPath, kLongestDocumentPath + 1);
+  out.Text(NormalizePath(documentPath), kLongestDocumentPath + 1);
   out.I16(visited ? 1 : 0);
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "lib/paths.h"
 #include "lib/text.h"
 
 // The first line holds the ring's next slot and its count; then comes a line for each entry, the newest first:
@@ -68,7 +69,7 @@ void SaveHistoryFile(Host& host, const Identity& identity, const HistoryRing& ri
   for (int steps = 1; steps <= ring.Count(); ++steps) {
     const HistoryEntry& entry = ring.Back(steps);
     content += Format("%05d  %05d  %ls %ls\r\n", entry.frameNumber, entry.scrollPosition,
-                      ReplaceAll(UpToControlCharacter(entry.documentPath), " ", kBlankInPath),
+                      ReplaceAll(UpToControlCharacter(NormalizePath(entry.documentPath)), " ", kBlankInPath),
                       UpToControlCharacter(entry.frameTitle));
   }
   const std::string path = HistoryFile(host, identity);

@@ -56,7 +56,7 @@ TEST(Properties, FrameAttributesKeepTheirPlacesAndNewOnesFollow) {
       {"<FRAME>", ""},
       {"<FRAME showno=n next=b label=a>", "\r\n SHOWNO='NSHOWNO'\r\n NEXT='b'\r\n LABEL='a'"},
       {"<FRAME SHOWNO=yes HIDEMENU=no>", "\r\n SHOWNO='YSHOWNO'\r\n HIDEMENU='NHIDMNU'"},
-      {"<FRAME DOMAIN=d BOOKMARK=b PARTLIST=p STYLE='C:\\A.STY'>", "\r\n STYLE='c:/a.sty'"},
+      {"<FRAME DOMAIN=d BOOKMARK=b PARTLIST=p STYLE='C:\\A.STY'>", "\r\n STYLE='C:/A.STY'"},
   };
   for (const auto& [tag, attributes] : unchanged) {
     EXPECT_EQ(Written(WriteFrameTag(Tag(tag), FrameProperties::Read(Tag(tag)))), attributes);

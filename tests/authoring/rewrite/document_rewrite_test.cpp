@@ -157,14 +157,14 @@ TEST_F(Rewrite, NeverDeletesTheOnlyCopy) {
   commands.Save();
   EXPECT_THAT(Read(kPath), HasSubstr("kept too"));
 
-  Open(kManual, 0, "c:/docs/old.bkp");
+  Open(kManual, 0, "c:/docs/old.BKP");
   EXPECT_FALSE(Append("text"));
   commands.Save();
-  EXPECT_EQ(Read("c:/docs/old.bkp"), kManual);
+  EXPECT_EQ(Read("c:/docs/old.BKP"), kManual);
 
-  Open(kManual, 0, "c:/docs/odd.frm");
+  Open(kManual, 0, "c:/docs/odd.FRM");
   EXPECT_TRUE(Append("text"));
-  EXPECT_THAT(Read("c:/docs/odd.frm"), HasSubstr("text"));
+  EXPECT_THAT(Read("c:/docs/odd.FRM"), HasSubstr("text"));
 }
 
 TEST_F(Rewrite, SaveAsReopensTheFileItWroteAndLeavesTheOldBackup) {
@@ -178,6 +178,26 @@ TEST_F(Rewrite, SaveAsReopensTheFileItWroteAndLeavesTheOldBackup) {
   EXPECT_EQ(viewing.CurrentFrame().number, 2);
   EXPECT_FALSE(rewrite.DocumentModified());
   EXPECT_EQ(Read(kBackup), kManual);
+  EXPECT_THAT(boxes.Take(), IsEmpty());
+}
+
+TEST_F(Rewrite, ANameThatDiffersOnlyInCaseIsAnotherDocumentWithFilesOfItsOwn) {
+  const std::pair<const char*, const char*> others[] = {
+      {"c:/docs/a.kdx", "lower"}, {"c:/docs/a.FRM", "its index"}, {"c:/docs/a.BKP", "its backup"}};
+  for (const auto& [path, bytes] : others) Write(path, bytes, Naming::Exact);
+  Write("c:/docs/A.kdx", "upper", Naming::Exact);
+
+  Append("more");
+  chosenFile = {"A.kdx", "c:/docs/A.kdx"};
+  EXPECT_EQ(commands.SaveAs(), Outcome::Done);
+  EXPECT_EQ(viewing.DocumentPath(), "c:/docs/A.kdx");
+  EXPECT_EQ(Read("c:/docs/A.kdx", Naming::Exact), Read(kPath));
+  EXPECT_TRUE(files.Exists("c:/docs/A.FRM", Naming::Exact));
+  Append("again");
+  EXPECT_TRUE(files.Exists("c:/docs/A.BKP", Naming::Exact));
+  commands.Save();
+  EXPECT_FALSE(files.Exists("c:/docs/A.BKP", Naming::Exact));
+  for (const auto& [path, bytes] : others) EXPECT_EQ(Read(path, Naming::Exact), bytes) << path;
   EXPECT_THAT(boxes.Take(), IsEmpty());
 }
 

@@ -70,6 +70,27 @@ TEST_F(FrameIndexTest, AnIndexThatDoesNotFitTheTextIsRebuilt) {
   EXPECT_THAT(boxes.Take(), ElementsAre("F0005"));
 }
 
+TEST_F(FrameIndexTest, AFileLongerThanItsCountSaysIsRebuiltAndNotReadWhole) {
+  // A sparse file as large as an offset reaches: read whole, it would take that much memory.
+  for (const uint64_t size : {built.size() + 1, uint64_t{INT32_MAX}}) {
+    Store(marked);
+    std::filesystem::resize_file(*files.ToHost("doc.FRM"), size);
+    ASSERT_TRUE(files.SetTime("doc.FRM", kTime));
+    EXPECT_FALSE(Load()->LabelExists("x")) << size;
+    EXPECT_EQ(Read("doc.FRM"), built);
+  }
+  EXPECT_THAT(boxes.Take(), IsEmpty());
+}
+
+TEST_F(FrameIndexTest, DocumentsWhoseNamesDifferInCaseKeepIndexesOfTheirOwn) {
+  Store(marked);
+  const std::optional<FramesArray> other = LoadFrameIndex(host, kText, "Doc.kdx", kTime);
+  EXPECT_FALSE(other->LabelExists("x"));
+  EXPECT_EQ(Read("Doc.FRM", Naming::Exact), built);
+  EXPECT_EQ(Read("doc.FRM", Naming::Exact), marked);
+  EXPECT_TRUE(Load()->LabelExists("x"));
+}
+
 TEST_F(FrameIndexTest, TheOlderFormComparesSixteenCharacters) {
   Store(std::string("OLD!\1\0", 6) + Record("SIXTEEN_LETTERS_", 17, 6, 0));
   EXPECT_TRUE(Load()->LabelExists("sixteen_letters_and_more"));

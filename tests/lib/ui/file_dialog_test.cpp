@@ -34,9 +34,10 @@ TEST_F(FileDialogTest, WritesTheNameBackAsTheOptionsAsk) {
     PathOptions options;
     const char* written;
   } cases[] = {
-      {"pics\\FIG1", {}, "/docs/a/pics/fig1.pic"},
-      {"pics/fig1.pic", {.includeDriveSpec = true}, "c:/docs/a/pics/fig1.pic"},
-      {"pics/fig1", {.relativePathOption = true}, "./pics/fig1.pic"},
+      // Names that exist are written as the host spells them; the others as they were typed.
+      {"pics\\FIG1", {}, "/Docs/a/Pics/Fig1.PIC"},
+      {"pics/fig1.pic", {.includeDriveSpec = true}, "c:/Docs/a/Pics/Fig1.PIC"},
+      {"pics/fig1", {.relativePathOption = true}, "./Pics/Fig1.PIC"},
       {"../b/x", {.relativePathOption = true}, "../b/x.pic"},
       {"/other/y", {.relativePathOption = true}, "/other/y.pic"},
       {"d:z", {.relativePathOption = true}, "d:/z.pic"},
@@ -78,7 +79,7 @@ TEST_F(FileDialogTest, ListsWhereTheUserGoesAndCancelGoesBack) {
     EXPECT_EQ(files.CurrentDirectory(), "D:/");
   });
   EXPECT_FALSE(FileDialog(host).OpenFileBox(nullptr, request));
-  EXPECT_EQ(files.CurrentDirectory(), "C:/docs/a");
+  EXPECT_EQ(files.CurrentDirectory(), "C:/Docs/a");
 }
 
 TEST_F(FileDialogTest, AClickPutsTheLinesNameInAndADoubleClickActsAsOk) {
@@ -100,10 +101,30 @@ TEST_F(FileDialogTest, AClickPutsTheLinesNameInAndADoubleClickActsAsOk) {
     doubleClick(places, places.count() - 1);
     EXPECT_EQ(files.CurrentDirectory(), "D:/");
     doubleClick(places, places.count() - 2);
-    EXPECT_EQ(files.CurrentDirectory(), "C:/docs/a");
+    EXPECT_EQ(files.CurrentDirectory(), "C:/Docs/a");
     doubleClick(list, 0);
   });
-  EXPECT_EQ(FileDialog(host).OpenFileBox(nullptr, request).value().path, "/docs/a/manual.kdx");
+  EXPECT_EQ(FileDialog(host).OpenFileBox(nullptr, request).value().path, "/Docs/a/manual.kdx");
+}
+
+TEST_F(FileDialogTest, ANameThatDiffersOnlyInCaseIsAnotherFile) {
+  Write("c:/Docs/a/Manual.kdx", "", Naming::Exact);
+  request = {.mode = FileMode::Save, .filter = "*.KDX", .documentPath = "c:/docs/a/manual.kdx"};
+  const struct {
+    const char* typed;
+    const char* chosen;
+  } cases[] = {
+      {"Manual.kdx", "c:/Docs/a/Manual.kdx"},
+      {"manual.kdx", "c:/Docs/a/manual.kdx"},
+      {"Manual", "c:/Docs/a/Manual.kdx"},
+      // Where no name matches exactly, one that differs only in case does.
+      {"MANUAL.KDX", "c:/Docs/a/Manual.kdx"},
+  };
+  for (const auto& c : cases) {
+    boxes.answers = {Answer::Yes};
+    EXPECT_EQ(FileChoice(host, request, options).Accept(c.typed).chosen.value().fullPath, c.chosen) << c.typed;
+    EXPECT_THAT(boxes.Take(), ElementsAre("File Exists, Overwrite It?"));
+  }
 }
 
 }  // namespace

@@ -73,9 +73,9 @@ TEST_F(HotSpotInformation, ListFilesFillsInAPathOrAFrameReference) {
     EXPECT_TRUE(files.EnterDirectory("c:/"));
     return ListFiles(kind, prepare);
   };
-  EXPECT_EQ(from(Kind::Program, [] { WillChoose("docs/tool"); }), "/docs/tool.exe");
+  EXPECT_EQ(from(Kind::Program, [] { WillChoose("docs/tool"); }), "/Docs/tool.exe");
   EXPECT_EQ(from(Kind::Picture, [] { WillChoose("a"); }), "/a.pic");
-  for (const auto& [button, reference] : {std::pair(kOk, "!/docs/manual.kdx!PUMP"), {kCancel, "!/docs/manual.kdx"}}) {
+  for (const auto& [button, reference] : {std::pair(kOk, "!/Docs/Manual.kdx!PUMP"), {kCancel, "!/Docs/Manual.kdx"}}) {
     const std::vector<int> choice = {button};
     EXPECT_EQ(from(Kind::FrameAndExit, [&] { WillChoose("docs/manual", [&] { WillPress(choice); }); }), reference);
   }
@@ -98,7 +98,7 @@ TEST_F(FrameLinks, TheIndexIsStoredAndTheDocumentsDirectoryStaysCurrent) {
   Write("manual.frm", Read("manual.frm").substr(0, 100));
   EXPECT_FALSE(ReadFrameIndexFile(host, "manual.kdx"));
   EXPECT_FALSE(ReadFrameIndexFile(host, "other.kdx"));
-  EXPECT_THAT(boxes.Take(), ElementsAre("Unable to find frame index data file, other.FRM"));
+  EXPECT_THAT(boxes.Take(), ElementsAre("Unable to find frame index data file, d:/docs/other.FRM"));
 
   Write("d:/docs/empty.kdx", "<FILE></FILE>");
   for (const char* path : {"q:/a.kdx", "d:/none/a.kdx", "d:/docs/a.kdx", "empty.kdx"}) {

@@ -31,7 +31,7 @@ TEST_F(Saving, APlainPictureIsNeverWrittenOver) {
   Start("page.g4");
   Do(Command::Save);
   EXPECT_EQ(Read("untitled.pic").size(), 256U);
-  EXPECT_EQ(Saved("untitled.pic").header.pictureName, "PAGE.G4");
+  EXPECT_EQ(Saved("untitled.pic").header.pictureName, "page.g4") << "the name that opens it again";
 
   Do(Command::EnableEditor);
   DragOut({10, 10}, {30, 40});

@@ -26,6 +26,26 @@ TEST_F(FileSystemTest, FindsAFileInAnyCaseAndWithEitherSeparator) {
   EXPECT_FALSE(files.Read(std::string_view("twin\0x", 6)));
 }
 
+TEST_F(FileSystemTest, APathIsSpelledAsTheHostSpellsItAndAnOwnFileOnlyByItsExactName) {
+  home.Write("drive_c/Docs/Manual.kdx", "manual");
+  home.Write("drive_c/Docs/manual.FRM", "index of another document");
+  ASSERT_TRUE(files.ChangeDirectory("c:\\DOCS"));
+  EXPECT_EQ(files.CurrentDirectory(), "C:/Docs");
+  EXPECT_EQ(files.SpelledPath("MANUAL.KDX"), "C:/Docs/Manual.kdx");
+  EXPECT_EQ(files.SpelledPath("new/Name.kdx"), "C:/Docs/new/Name.kdx");
+  EXPECT_EQ(files.SpelledPath("Manual.FRM", Naming::Exact), "C:/Docs/Manual.FRM");
+
+  EXPECT_TRUE(files.Exists("Manual.FRM"));
+  EXPECT_FALSE(files.Exists("Manual.FRM", Naming::Exact));
+  EXPECT_FALSE(files.Read("Manual.FRM", Naming::Exact));
+  ASSERT_TRUE(files.Replace("Manual.FRM", "own index", std::nullopt, Naming::Exact));
+  ASSERT_TRUE(files.Remove("MANUAL.frm", Naming::Exact)) << "nothing of that name";
+  EXPECT_EQ(home.Read("drive_c/Docs/Manual.FRM"), "own index");
+  EXPECT_EQ(home.Read("drive_c/Docs/manual.FRM"), "index of another document");
+  ASSERT_TRUE(files.Remove("Manual.FRM", Naming::Exact));
+  EXPECT_EQ(home.Run("ls drive_c/Docs").output, "Manual.kdx\nmanual.FRM\n");
+}
+
 TEST_F(FileSystemTest, EachDriveKeepsItsDirectory) {
   Write("d:/sub/x", "on d");
   ASSERT_TRUE(files.ChangeDirectory("d:sub"));

@@ -53,6 +53,19 @@ TEST_F(NavigatorTest, FollowsEveryFormOfReferenceAndComesBack) {
   EXPECT_THAT(boxes.Take(), IsEmpty());
 }
 
+TEST_F(NavigatorTest, ADocumentWhoseNameDiffersOnlyInCaseIsAnotherOne) {
+  Write("c:/docs/A.kdx", "<FILE TITLE=Upper><FRAME></FRAME><FRAME></FRAME></FILE>", Naming::Exact);
+  EXPECT_EQ(Go("!A.kdx!#2"), Outcome::Done);
+  EXPECT_EQ(Place(), "c:/docs/A.kdx#2");
+  EXPECT_EQ(viewing.DocumentCaption(), "Upper");
+  EXPECT_EQ(Go("!a.kdx!#3"), Outcome::Done);
+  EXPECT_EQ(Place(), "c:/docs/a.kdx#3");
+  navigator.GoBack();
+  EXPECT_EQ(Place(), "c:/docs/A.kdx#2");
+  EXPECT_TRUE(files.Exists("c:/docs/A.FRM", Naming::Exact) && files.Exists("c:/docs/a.FRM", Naming::Exact));
+  EXPECT_THAT(boxes.Take(), IsEmpty());
+}
+
 TEST_F(NavigatorTest, AFailureIsReportedAndLeavesEverythingAsItWas) {
   Write("c:/word.kdx", "\x31\xBE<FILE><FRAME>");
   Write("c:/empty.kdx", "<FILE>");

@@ -49,6 +49,15 @@ TEST_F(Bookmarks, ARecordPutsEachFieldAtItsOffset) {
   EXPECT_EQ(record, BookmarkBytes("ANN", "start", "Seals", kPumpPath, 1, "Seals", 0x0102));
 }
 
+TEST_F(Bookmarks, TheStoredPathIsInLowerCaseWhateverTheDocumentsName) {
+  Write("c:/Manuals/Pump.KDX", kPumpText);
+  ASSERT_EQ(viewing.OpenDocument("c:/Manuals/Pump.KDX", "", 0, 0), Outcome::Done);
+  ASSERT_TRUE(table.ReadBookmarkFile());
+  ASSERT_TRUE(table.SetBookmark("start"));
+  EXPECT_EQ(Read(kBookmarkFile),
+            Count(1) + BookmarkBytes("ANN", "start", "Welcome", "c:/manuals/pump.kdx", 0, "Intro"));
+}
+
 TEST_F(Bookmarks, AFrameHasOneBookmarkWhereverItsDocumentLiesAndOthersRecordsStay) {
   const std::string bobs = BookmarkBytes("BOB", std::string_view("his\0left over", 13), "", kPumpPath, 0, "Intro");
   Write(kBookmarkFile, Count(3) + bobs + BookmarkBytes("ann", "Old", "", "d:/x/PUMP.KDX", 9, "INTRO") + oil);

@@ -26,13 +26,14 @@ TEST_F(HistoryFile, MatchesItsLayoutAlsoWithBlanksInPathsAndLargeScrollPositions
   HistoryRing ring(98);
   ring.Push({"c:/a.kdx", "Oil and seals", 3, 60});
   ring.Push({"d:/b.kdx", "", 0, 40000});
-  ring.Push({"c:/my docs/a  b.kdx", " Two words", 12, 1234567});
+  ring.Push({"c:/My Docs/A  b.kdx", " Two words", 12, 1234567});
   SaveHistoryFile(host, ann, ring);
-  EXPECT_EQ(Read(kFile), kStored);
+  EXPECT_EQ(Read(kFile), kStored) << "a stored path is in lower case";
 
   HistoryRing loaded;
   EXPECT_TRUE(LoadHistoryFile(host, ann, loaded));
-  EXPECT_EQ(NewestFirst(loaded), NewestFirst(ring));
+  EXPECT_EQ(loaded.Back(1).documentPath, "c:/my docs/a  b.kdx");
+  EXPECT_EQ(NewestFirst(loaded)[1], NewestFirst(ring)[1]);
   EXPECT_EQ(loaded.NextSlot(), 1);
   EXPECT_THAT(boxes.Take(), IsEmpty());
 }

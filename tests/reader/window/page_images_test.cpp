@@ -86,6 +86,16 @@ TEST_F(PageImagesTest, ResizingOrReopeningDropsTheZoom) {
   EXPECT_TRUE(Page().PageLocator().isVisible());
 }
 
+TEST_F(PageImagesTest, APageComesFromTheDocumentsOwnFolderBesideOneThatDiffersInCase) {
+  home.Write("drive_c/Docs/other.kdx", "<FILE><FRAME IMAGE='a.g4'>1</FRAME></FILE>");
+  home.Write("drive_c/Docs/a.g4", test::PageFile({300, 200}));
+  ASSERT_EQ(window.State().navigator.GoToReference("!/Docs/other.kdx", History::Push), Outcome::Done);
+  test::Settle();
+  EXPECT_EQ(window.State().viewing.DocumentPath(), "c:/Docs/other.kdx");
+  EXPECT_EQ(Page().Shown().view, (Rect{0, 0, 300, 200}));
+  EXPECT_THAT(boxes.Take(), testing::IsEmpty());
+}
+
 TEST_F(PageImagesTest, CommandsForTheTextAloneWaitUntilThePageIsClosed) {
   Do(Command::HidePanel);
   EXPECT_FALSE(window.State().viewing.Panel().currentPanel.hidden);
