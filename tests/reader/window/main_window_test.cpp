@@ -238,6 +238,26 @@ TEST_F(MainWindowTest, PrintsOneWindowOrTheWholeFrame) {
       << "a window without room for the text";
 }
 
+TEST_F(MainWindowTest, AFramePrintoutThatCannotBeWrittenIsReportedAndTheOldOneStays) {
+  Start("-userid3 !doc.kdx!long");
+  const auto print = [&] {
+    boxes.answers = {Answer::Yes};
+    PrintJob job(QString::fromStdString(home.Path() / "out.pdf"));
+    window->Printing().PrintFrame(job);
+  };
+  print();
+  const std::string before = home.Read("out.pdf");
+  {
+    const test::FullDisk full(before.size() / 2);
+    print();
+  }
+  EXPECT_EQ(boxes.shown.back().caption, "Print Error");
+  EXPECT_THAT(boxes.Take(),
+              ElementsAre("Print entire frame?", "Print entire frame?",
+                          "Cannot write to printer\n" + (home.Path() / "out.pdf").string() + ": File too large"));
+  EXPECT_EQ(home.Read("out.pdf"), before);
+}
+
 TEST_F(MainWindowTest, TextPrintingLaysEveryLineOutOnPaper) {
   Start("-userid3 !doc.kdx!long");
   PrintTextProc(window->State(), window->Text());
