@@ -108,5 +108,21 @@ TEST_F(Printing, APrintoutThatCannotBeWrittenIsReportedAndLeavesNothing) {
   }
 }
 
+TEST_F(Printing, TheDialogAnswersWhileALargePageIsDrawnAndCancelStopsIt) {
+  const PageBitmap page = Page({4000, 6000}, {{0, 0, 4000, 6000}});
+  PrintJob job(QString::fromStdString(home.Path() / "out.pdf"));
+  int answered = 0;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (!job.Painter().isActive()) return;
+    if (++answered == 3) test::Press(*QApplication::activeModalWidget(), 5053);
+  });
+  user.start(0);
+  PrintPageView(nullptr, boxes, job, {page, WholePage(page.size), ""});
+  EXPECT_EQ(answered, 3) << "the dialog answers between bands, and none is drawn after Cancel";
+  EXPECT_FALSE(std::filesystem::exists(home.Path() / "out.pdf"));
+  EXPECT_THAT(boxes.Take(), ElementsAre());
+}
+
 }  // namespace
 }  // namespace vorn::zoom
