@@ -265,6 +265,17 @@ TEST_F(MainWindowTest, TextPrintingLaysEveryLineOutOnPaper) {
   ASSERT_TRUE(files.WinIni().Set("windows", "device", "PDF,pdf,c:/text.pdf"));
   PrintTextProc(window->State(), window->Text());
   EXPECT_EQ(home.Run("pdftotext -layout drive_c/text.pdf - | grep -c Line").output, "150\n");
+
+  const std::string before = home.Read("drive_c/text.pdf");
+  boxes.Take();
+  {
+    const test::FullDisk full(before.size() / 2);
+    PrintTextProc(window->State(), window->Text());
+  }
+  EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("port: c:/text.pdf"),
+                                        "Cannot write to printer\n" + (home.Path() / "drive_c/text.pdf").string() +
+                                            ": File too large"));
+  EXPECT_EQ(home.Read("drive_c/text.pdf"), before);
 }
 
 }  // namespace
