@@ -43,8 +43,9 @@ Status PrintSheet(QWidget* owner, Prompter& boxes, PrintJob& job, const Printout
     return {};
   }
   PrintPictureHeading(job, kHeading, printout.time, printout.title);
-  RenderPageView(job.Painter(), printout.page, onPaper);
-  return progress.GoesOn() ? job.Finish() : Status();
+  // The dialog answers between the bands of a page, so that a large one can be cancelled.
+  const bool drawn = RenderPageView(job.Painter(), printout.page, onPaper, [&] { return progress.GoesOn(); });
+  return drawn && progress.GoesOn() ? job.Finish() : Status();
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ picture_file() {
   field 68 "$3"
 }
 
+# two_shown <title pattern>: a second window of that title, such as a box over its program's window.
+two_shown() { [[ -n $(xdotool search --onlyvisible --name "$1" | sed -n 2p) ]]; }
+
 drag() { xdotool getwindowfocus mousemove --window %1 "$1" "$2" mousedown 1 mousemove --window %1 "$3" "$4" mouseup 1; }
 
 pack_page 1 letter.g4
@@ -75,4 +78,26 @@ await 'The letter'
 press F2 r
 eventually test ! -e "$markers"
 press x
+ends_with $viewer 0
+
+# A printout that the disk cannot hold is reported, and the last one stays as it was.
+cp print.pdf before.pdf
+(
+  trap '' XFSZ
+  ulimit -f 8
+  exec magnilens letter.g4
+) &
+viewer=$!
+await '^Magnilens$'
+press alt+p e
+await '^Print$'
+press Return
+# The print dialog asks before it replaces a file.
+eventually two_shown '^Print$'
+press alt+y
+eventually two_shown '^Magnilens$'
+cmp -s print.pdf before.pdf || fail 'the last printout was lost'
+[[ -z $(find . -maxdepth 1 -name '.vorn-*') ]] || fail 'a part of the printout was left'
+press Return
+press Escape
 ends_with $viewer 0

@@ -146,5 +146,21 @@ TEST_F(Display, PrintsThePictureOrTheViewStretchedUnderItsHeader) {
   EXPECT_EQ(Print(Rect{200, 0, 600, 200}), QRect(25, 25, 25, 25));
 }
 
+TEST_F(Display, APrintoutThatCannotBeWrittenIsReportedAndTheOldOneStays) {
+  Start("page.g4");
+  Print(std::nullopt);
+  const std::string before = home.Read("out.pdf");
+  Status printed;
+  {
+    const test::FullDisk full(before.size() / 2);
+    PrintJob job(QString::fromStdString(home.Path() / "out.pdf"));
+    printed = PrintPicture(job, window->GetViewer(), std::nullopt, QDateTime({1999, 3, 7}, {9, 6}));
+  }
+  ASSERT_FALSE(printed);
+  EXPECT_EQ(printed.Failure().message,
+            "Cannot write to printer\n" + (home.Path() / "out.pdf").string() + ": File too large");
+  EXPECT_EQ(home.Read("out.pdf"), before);
+}
+
 }  // namespace
 }  // namespace vorn::picview

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <iterator>
 #include <sstream>
 
@@ -17,6 +18,7 @@ namespace vorn::zoom {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 
 class Printing : public testing::Test, public test::TestHost {
@@ -82,11 +84,43 @@ TEST_F(Printing, ARefusedCancelledOrFailedPrintLeavesNothing) {
   const PageBitmap page = Page({16, 16});
   EXPECT_FALSE(Print(page, {0, 0, 15, 15}));
   EXPECT_FALSE(Print(page, WholePage(page.size), "absent/out.pdf"));
-  EXPECT_THAT(boxes.Take(), ElementsAre("Zoom area is too small", "Cannot write to printer"));
+  EXPECT_THAT(boxes.Take(), ElementsAre("Zoom area is too small", "Cannot write to printer\n" +
+                                                                      (home.Path() / "absent/out.pdf").string() +
+                                                                      ": No such file or directory"));
 
   QTimer::singleShot(0, [] { test::Press(*QApplication::activeModalWidget(), 5053); });
   EXPECT_FALSE(Print(page, WholePage(page.size)));
   EXPECT_TRUE(Print(page, WholePage(page.size)));
+  EXPECT_THAT(boxes.Take(), ElementsAre());
+}
+
+TEST_F(Printing, APrintoutThatCannotBeWrittenIsReportedAndLeavesNothing) {
+  const PageBitmap page = Page({1000, 1000}, {{100, 100, 900, 120}});
+  for (const size_t room : {0, 3000}) {
+    {
+      const test::FullDisk full(room);
+      EXPECT_FALSE(Print(page, WholePage(page.size))) << room;
+    }
+    EXPECT_THAT(boxes.Take(), ElementsAre(EndsWith("out.pdf: File too large"))) << room;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(home.Path())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".vorn-")) << entry.path();
+  }
+}
+
+TEST_F(Printing, TheDialogAnswersWhileALargePageIsDrawnAndCancelStopsIt) {
+  const PageBitmap page = Page({4000, 6000}, {{0, 0, 4000, 6000}});
+  PrintJob job(QString::fromStdString(home.Path() / "out.pdf"));
+  int answered = 0;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (!job.Painter().isActive()) return;
+    if (++answered == 3) test::Press(*QApplication::activeModalWidget(), 5053);
+  });
+  user.start(0);
+  PrintPageView(nullptr, boxes, job, {page, WholePage(page.size), ""});
+  EXPECT_EQ(answered, 3) << "the dialog answers between bands, and none is drawn after Cancel";
+  EXPECT_FALSE(std::filesystem::exists(home.Path() / "out.pdf"));
   EXPECT_THAT(boxes.Take(), ElementsAre());
 }
 

@@ -1,6 +1,7 @@
 // Printing at the 300 dots per inch that the page positions assume.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include <QPainter>
@@ -11,7 +12,8 @@
 
 namespace vorn {
 
-// A job that is not finished is abandoned.
+// A job that is not finished is abandoned. A printout to a file is made beside the file and takes its place only when
+// it is complete, so that a failed or abandoned one leaves the file as it was.
 class PrintJob {
  public:
   static constexpr int kDotsPerInch = 300;
@@ -27,11 +29,12 @@ class PrintJob {
   // Opens the first page.
   Status Begin(std::string_view documentName = "");
   Status NextPage();
+  // A failure names the file and the reason, when the printout goes to a file.
   Status Finish();
   void Abandon();
 
   // The printable area, whose top left corner is (0, 0).
-  QSize PageSize() const { return {printer_.width(), printer_.height()}; }
+  QSize PageSize() const;
   QPainter& Painter() { return painter_; }
   // The plain font of page headers, whose lines are 50 dots apart.
   static Font PlainFont();
@@ -40,7 +43,14 @@ class PrintJob {
   void DrawText(const QRect& box, std::string_view text);
 
  private:
+  class FilePrintout;
+
+  const QPagedPaintDevice& Device() const;
+  QPagedPaintDevice& Device();
+  Error CannotWrite(const Error& reason) const;
+
   QPrinter printer_;
+  std::unique_ptr<FilePrintout> file_;  // While a printout to a file is being made.
   QPainter painter_;
 };
 

@@ -160,8 +160,10 @@ class UserNoteProc : public Dialog {
   void Print() {
     const Hourglass hourglass;
     PrintJob job;
-    if (job.ChoosePrinter(this) && PrintNote(job, title_->Text(), text_->Text())) return;
-    boxes_.Tell("Error in Print", "Print Message");
+    if (!job.ChoosePrinter(this)) return boxes_.Tell("Error in Print", "Print Message");
+    if (const Status printed = PrintNote(job, title_->Text(), text_->Text()); !printed) {
+      boxes_.Tell("Error in Print\n" + printed.Failure().message, "Print Message");
+    }
   }
 
   Prompter& boxes_;

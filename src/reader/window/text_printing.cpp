@@ -30,8 +30,8 @@ DefaultPrinter ReadDefaultPrinter(const Profile& winIni) {
   return {take(), take(), take()};
 }
 
-// False when a page could not be written.
-bool PrintPages(ReaderState& state, TextWindow& text, PrintJob& job) {
+// A cancelled job is no failure.
+Status PrintPages(ReaderState& state, TextWindow& text, PrintJob& job) {
   PrintProgress progress(text.window(), state.viewing.DocumentPath());
   auto* pageNumber = Identify(Control::PageNumber, new Label("1"));
   progress.Body()->addWidget(new Label("Printing page number:"));
@@ -40,16 +40,17 @@ bool PrintPages(ReaderState& state, TextWindow& text, PrintJob& job) {
   progress.Open();
 
   int page = 1;
-  bool written = true;
+  Status written;
   PaintRequest request{.target = {FromQt(job.PageSize()), 0, text.Request().target.screenScale},
                        .options = {.expertLevel = state.options.expertLevel}};
   request.target.turnPage = [&] {
     pageNumber->setNum(++page);
-    written = static_cast<bool>(job.NextPage());
+    written = job.NextPage();
     return written && progress.GoesOn();
   };
   text.Painter().PrintText(job.Painter(), request, text.screen()->size().width());
-  return written && (!progress.GoesOn() || job.Finish());
+  if (!written || !progress.GoesOn()) return written;
+  return job.Finish();
 }
 
 }  // namespace
@@ -66,7 +67,11 @@ void PrintTextProc(ReaderState& state, TextWindow& text) {
   PrintJob job(toFile ? QString::fromStdString(state.host.Files().ToHost(printer.port).ValueOr({})) : QString());
   if (!toFile) job.Printer().setPrinterName(ToQt(printer.device));
   if (const Status begun = job.Begin("DOCNAME"); !begun) return boxes.Tell(begun.Failure().message, kErrorCaption);
-  if (!PrintPages(state, text, job)) state.host.ShowCodedMessage("E0001", kTextPrintingReport);
+  if (const Status printed = PrintPages(state, text, job); !printed) {
+    // A printer that took no page has its coded message; a file names itself and the reason.
+    if (toFile) return boxes.Tell(printed.Failure().message, kErrorCaption);
+    state.host.ShowCodedMessage("E0001", kTextPrintingReport);
+  }
 }
 
 }  // namespace vorn::reader

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <QPainter>
 
 #include "platform/gui/bitmap_drawing.h"
@@ -116,6 +120,47 @@ TEST(PrintJob, PrintsPagesAndLeavesNothingOfAnAbandonedJob) {
   Font({.height = 50}).Draw(job.Painter(), 0, 100, "second");
   ASSERT_TRUE(job.Finish());
   EXPECT_THAT(folder.Run("pdftotext out.pdf -").output, testing::ContainsRegex("café\n+\fsecond"));
+}
+
+// The names in a folder, so that a file left behind shows.
+std::vector<std::string> NamesIn(const HostPath& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  return names;
+}
+
+TEST(PrintJob, APrintoutThatCannotBeWrittenIsReportedAndLeavesTheFileAsItWas) {
+  const test::Scratch folder;
+  const QString file = QString::fromStdString(folder.Path() / "out.pdf");
+  folder.Write("out.pdf", "the old printout");
+  {
+    PrintJob job(file);
+    ASSERT_TRUE(job.Begin());
+    job.DrawText(0, 0, "abandoned");
+  }
+  EXPECT_EQ(folder.Read("out.pdf"), "the old printout");
+
+  // Room for nothing, for the header alone, or for all but the end.
+  for (const size_t room : {0, 100, 4000}) {
+    Status finished;
+    {
+      const test::FullDisk full(room);
+      PrintJob job(file);
+      ASSERT_TRUE(job.Begin());
+      for (int line = 0; line < 40; ++line) job.DrawText(0, 50 * line, "line " + std::to_string(line));
+      ASSERT_TRUE(job.NextPage()) << room;
+      job.DrawText(0, 0, "second");
+      finished = job.Finish();
+    }
+    ASSERT_FALSE(finished) << room;
+    EXPECT_EQ(finished.Failure().message, "Cannot write to printer\n" + file.toStdString() + ": File too large");
+    EXPECT_EQ(folder.Read("out.pdf"), "the old printout") << room;
+    EXPECT_THAT(NamesIn(folder.Path()), testing::ElementsAre("out.pdf")) << room;
+  }
+
+  const Status lost = PrintJob(QString::fromStdString(folder.Path() / "gone/out.pdf")).Begin();
+  ASSERT_FALSE(lost);
+  EXPECT_THAT(lost.Failure().message, testing::EndsWith("gone/out.pdf: No such file or directory"));
 }
 
 }  // namespace

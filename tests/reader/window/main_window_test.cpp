@@ -238,6 +238,26 @@ TEST_F(MainWindowTest, PrintsOneWindowOrTheWholeFrame) {
       << "a window without room for the text";
 }
 
+TEST_F(MainWindowTest, AFramePrintoutThatCannotBeWrittenIsReportedAndTheOldOneStays) {
+  Start("-userid3 !doc.kdx!long");
+  const auto print = [&] {
+    boxes.answers = {Answer::Yes};
+    PrintJob job(QString::fromStdString(home.Path() / "out.pdf"));
+    window->Printing().PrintFrame(job);
+  };
+  print();
+  const std::string before = home.Read("out.pdf");
+  {
+    const test::FullDisk full(before.size() / 2);
+    print();
+  }
+  EXPECT_EQ(boxes.shown.back().caption, "Print Error");
+  EXPECT_THAT(boxes.Take(),
+              ElementsAre("Print entire frame?", "Print entire frame?",
+                          "Cannot write to printer\n" + (home.Path() / "out.pdf").string() + ": File too large"));
+  EXPECT_EQ(home.Read("out.pdf"), before);
+}
+
 TEST_F(MainWindowTest, TextPrintingLaysEveryLineOutOnPaper) {
   Start("-userid3 !doc.kdx!long");
   PrintTextProc(window->State(), window->Text());
@@ -245,6 +265,17 @@ TEST_F(MainWindowTest, TextPrintingLaysEveryLineOutOnPaper) {
   ASSERT_TRUE(files.WinIni().Set("windows", "device", "PDF,pdf,c:/text.pdf"));
   PrintTextProc(window->State(), window->Text());
   EXPECT_EQ(home.Run("pdftotext -layout drive_c/text.pdf - | grep -c Line").output, "150\n");
+
+  const std::string before = home.Read("drive_c/text.pdf");
+  boxes.Take();
+  {
+    const test::FullDisk full(before.size() / 2);
+    PrintTextProc(window->State(), window->Text());
+  }
+  EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("port: c:/text.pdf"),
+                                        "Cannot write to printer\n" + (home.Path() / "drive_c/text.pdf").string() +
+                                            ": File too large"));
+  EXPECT_EQ(home.Read("drive_c/text.pdf"), before);
 }
 
 }  // namespace

@@ -31,5 +31,20 @@ TEST(NotePrinting, TurnsThePageAfter56LinesAndLosesNoWordOfALongLine) {
   EXPECT_EQ(page(2, "tr -cd W"), unbroken);
 }
 
+TEST(NotePrinting, APrintoutThatCannotBeWrittenIsReportedAndTheOldOneStays) {
+  const test::Scratch scratch;
+  scratch.Write("note.pdf", "the old printout");
+  Status printed;
+  {
+    const test::FullDisk full(1000);
+    PrintJob job(QString::fromStdString(scratch.Path() / "note.pdf"));
+    printed = PrintNote(job, "PUBLIC - Oil", "Change it every week.");
+  }
+  ASSERT_FALSE(printed);
+  EXPECT_EQ(printed.Failure().message,
+            "Cannot write to printer\n" + (scratch.Path() / "note.pdf").string() + ": File too large");
+  EXPECT_EQ(scratch.Read("note.pdf"), "the old printout");
+}
+
 }  // namespace
 }  // namespace vorn::reader
