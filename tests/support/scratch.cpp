@@ -47,6 +47,28 @@ CommandResult Scratch::Run(const std::string& command) const {
   return result;
 }
 
+PlantedLink::PlantedLink(const HostPath& place, const HostPath& target, std::optional<std::string> bytes)
+    : place_(place), target_(target), bytes_(std::move(bytes)) {
+  std::filesystem::create_directories(place.parent_path());
+  std::filesystem::remove(place);
+  std::filesystem::create_directories(target.parent_path());
+  if (bytes_) {
+    if (!(std::ofstream(target, std::ios::binary) << *bytes_))
+      throw std::runtime_error("cannot write " + target.string());
+  }
+  std::filesystem::create_symlink(target, place);
+}
+
+std::string PlantedLink::Changes() const {
+  std::error_code error;
+  if (std::filesystem::read_symlink(place_, error) != target_ || error)
+    return place_.string() + " is no longer the link";
+  const Result<std::string> now = ReadHostFile(target_);
+  if (!bytes_) return now || !now.Failure().IsNotFound() ? target_.string() + " was made" : "";
+  if (!now || *now != *bytes_) return target_.string() + " was changed";
+  return "";
+}
+
 FullDisk::FullDisk(size_t largestFile) {
   getrlimit(RLIMIT_FSIZE, &before_);
   std::signal(SIGXFSZ, SIG_IGN);

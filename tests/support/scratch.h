@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,21 @@ class Scratch {
 
  private:
   HostPath path_;
+};
+
+// A symbolic link that someone else put where the suite keeps a file of its own, leading to a file of theirs, which
+// may not exist yet.
+class PlantedLink {
+ public:
+  PlantedLink(const HostPath& place, const HostPath& target, std::optional<std::string> bytes);
+
+  // What became of the link or its target: empty while both are as they were.
+  std::string Changes() const;
+
+ private:
+  HostPath place_;
+  HostPath target_;
+  std::optional<std::string> bytes_;
 };
 
 // While it lives, a write fails as soon as its file would grow beyond the size.

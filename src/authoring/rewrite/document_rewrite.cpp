@@ -115,7 +115,7 @@ void DocumentRewrite::DeleteBackup(const std::string& documentPath) {
 bool DocumentRewrite::Create(const std::string& path, std::string_view text, std::string_view label) {
   if (!FitsDocumentPath(path)) return false;
   const FileSystem& files = host_.Files();
-  if (!files.Replace(path, text) || !files.Replace(BackupPath(path), "")) {
+  if (!files.Replace(path, text) || !files.Replace(BackupPath(path), "", std::nullopt, Links::Refuse)) {
     host_.ShowCodedMessage("F0004", path);
     return false;
   }
@@ -148,7 +148,7 @@ bool DocumentRewrite::BackupDocument() {
   }
   std::string bytes = host_.Files().Read(path).ValueOr("");
   if (bytes.empty()) bytes = viewing_.CurrentDocument()->text;
-  if (!Write(BackupPath(path), bytes)) return false;
+  if (!Write(BackupPath(path), bytes, Links::Refuse)) return false;
   DeleteFrameIndexFile(host_.Files(), path);
   backup_ = std::move(bytes);
   return true;
@@ -165,8 +165,8 @@ bool DocumentRewrite::WriteDocument(const std::string& path, std::string_view te
   return true;
 }
 
-bool DocumentRewrite::Write(const std::string& path, std::string_view bytes) {
-  return Succeeded(host_.Boxes(), host_.Files().Replace(path, bytes), path + " cannot be written");
+bool DocumentRewrite::Write(const std::string& path, std::string_view bytes, Links links) {
+  return Succeeded(host_.Boxes(), host_.Files().Replace(path, bytes, std::nullopt, links), path + " cannot be written");
 }
 
 bool DocumentRewrite::Remove(const std::string& path) {

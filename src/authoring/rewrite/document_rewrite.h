@@ -52,7 +52,7 @@ class DocumentRewrite {
   bool RestoreBackup(std::string_view backup);
   bool FitsDocumentPath(const std::string& path);
   bool WriteDocument(const std::string& path, std::string_view text);
-  bool Write(const std::string& path, std::string_view bytes);
+  bool Write(const std::string& path, std::string_view bytes, Links links = Links::Follow);
   bool Remove(const std::string& path);
 
   Host& host_;

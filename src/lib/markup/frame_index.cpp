@@ -65,7 +65,7 @@ std::optional<FramesArray> BuildFrameIndex(Host& host, std::string_view text, st
 
   // A document that is itself named *.frm must not be replaced by its index.
   const std::string path = FrameIndexPath(documentPath);
-  if (EqualNoCase(path, documentPath) || !host.Files().Replace(path, IndexFileBytes(frames), modified)) {
+  if (EqualNoCase(path, documentPath) || !host.Files().Replace(path, IndexFileBytes(frames), modified, Links::Refuse)) {
     host.ShowCodedMessage("F0002", path);
   }
   return frames;

@@ -169,14 +169,21 @@ Result<std::string> FileSystem::Read(std::string_view path) const {
   return host ? ReadHostFile(*host) : host.Failure();
 }
 
-Status FileSystem::Replace(std::string_view path, std::string_view bytes, std::optional<FileTime> modified) const {
+Status FileSystem::Replace(std::string_view path, std::string_view bytes, std::optional<FileTime> modified,
+                           Links links) const {
   const Result<HostPath> host = ToHost(path);
-  return host ? ReplaceHostFile(*host, bytes, modified) : host.Failure();
+  return host ? ReplaceHostFile(*host, bytes, modified, links) : host.Failure();
 }
 
-Status FileSystem::Update(std::string_view path, const FileChange& change, std::optional<FileTime> modified) const {
+Status FileSystem::Update(std::string_view path, const FileChange& change, std::optional<FileTime> modified,
+                          Links links) const {
   const Result<HostPath> host = ToHost(path);
-  return host ? UpdateHostFile(*host, change, modified) : host.Failure();
+  return host ? UpdateHostFile(*host, change, modified, links) : host.Failure();
+}
+
+Status FileSystem::Append(std::string_view path, std::string_view bytes, Links links) const {
+  const Result<HostPath> host = ToHost(path);
+  return host ? AppendHostFile(*host, bytes, links) : host.Failure();
 }
 
 Status FileSystem::Remove(std::string_view path) const {
