@@ -1,8 +1,6 @@
 #include "platform/dos/file_system.h"
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <functional>
 
@@ -113,20 +111,12 @@ TEST_F(FileSystemTest, AnAppendKeepsTheFileAndAddsAllOrNothing) {
                 testing::HasSubstr("too large"));
   }
   // A reader who may write the log but not its folder.
-  fs::permissions(home.Path(), fs::perms(0711));
-  fs::permissions(home.Path() / "drive_c", fs::perms(0711));
   fs::permissions(*files.ToHost("c:/reports/log"), fs::perms(0666));
   fs::permissions(*files.ToHost("c:/reports"), fs::perms(0555));
-  const pid_t reader = fork();
-  if (reader == 0) {
-    constexpr uid_t kNobody = 65534;
-    if (geteuid() == 0 && setuid(kNobody) != 0) _exit(2);
-    _exit(files.Append("c:/reports/log", "three\n", Links::Refuse) ? 0 : 1);
-  }
-  int status = -1;
-  waitpid(reader, &status, 0);
+  test::OpenTheWayTo(*files.ToHost("c:/reports/log"));
+  EXPECT_TRUE(test::AsAnotherReader(
+      [&] { return static_cast<bool>(files.Append("c:/reports/log", "three\n", Links::Refuse)); }));
   fs::permissions(*files.ToHost("c:/reports"), fs::perms(0755));
-  EXPECT_EQ(status, 0);
 
   EXPECT_EQ(Read("c:/reports/log"), "earlier\none\nthree\n");
   const FileInfo after = *files.Info("c:/reports/log");
