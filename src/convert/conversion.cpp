@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "lib/picture/packed_dib.h"
+#include "platform/dos/interrupted_files.h"
 
 namespace vorn::convert {
 namespace {
@@ -21,6 +22,8 @@ int Conversion::Run(const ConverterTexts& texts, Main main, std::span<char* cons
   // A reader that has seen enough of the progress must not end the run, and a limit on file sizes is a failed write.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  // Ctrl+C or a hang-up midway leaves the old output as it was and no half-written temporary file beside it.
+  RemoveTemporaryFilesWhenInterrupted();
 
   Conversion run(texts, {commandLine.begin() + (commandLine.empty() ? 0 : 1), commandLine.end()});
   try {

@@ -48,11 +48,11 @@ std::string RelativePath(std::string_view from, std::string_view to) {
   return path;
 }
 
-Status CopyFileLz(const FileSystem& files, std::string_view source, std::string_view destination) {
+Status CopyFileLz(const FileSystem& files, std::string_view source, std::string_view destination, Links links) {
   const Result<std::string> stored = files.Read(source);
   if (!stored) return stored.Failure();
   const Result<std::string> expanded = ExpandLz(*stored);
-  return expanded ? files.Replace(destination, *expanded) : expanded.Failure();
+  return expanded ? files.Replace(destination, *expanded, std::nullopt, links) : expanded.Failure();
 }
 
 }  // namespace vorn

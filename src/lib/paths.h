@@ -33,6 +33,7 @@ DirectoryAndName SplitPath(std::string_view path);
 // absolute when they differ already in their first component.
 std::string RelativePath(std::string_view from, std::string_view to);
 
-Status CopyFileLz(const FileSystem& files, std::string_view source, std::string_view destination);
+Status CopyFileLz(const FileSystem& files, std::string_view source, std::string_view destination,
+                  Links links = Links::Follow);
 
 }  // namespace vorn

@@ -49,7 +49,7 @@ Status MarkerList::WriteMarkerFile() const {
   for (const Rect& marker : markers_) {
     for (const int edge : {marker.left, marker.top, marker.right, marker.bottom}) WriteCoordinate(out, edge);
   }
-  return host_.Files().Replace(*path_, out.Data());
+  return host_.Files().Replace(*path_, out.Data(), std::nullopt, Links::Refuse);
 }
 
 std::optional<size_t> MarkerList::HitTestMarker(const PageView& shown, Point point) const {

@@ -1,3 +1,11 @@
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstring>
+
 #include "lib/picture/image_headers.h"
 #include "lib/picture/pcx_format.h"
 #include "tests/convert/converter_test.h"
@@ -157,6 +165,75 @@ TEST_F(Failures, AWriteThatFailsInALongFileKeepsWhatCameBefore) {
   EXPECT_TRUE(folder.Read("whole").substr(96) == picture.rows);
   ExpectFailureInOneLine(Run("prlimit --fsize=1500096 faxunpack out cut"));
   EXPECT_TRUE(folder.Read("cut").substr(96) == picture.rows.substr(0, 1500000));
+}
+
+// Inputs of many lines, each with a line of progress, that cannot be converted before the progress fills a pipe.
+std::vector<Converter> LongRuns() {
+  constexpr int kLines = 3000;
+  const Bilevel picture = Bilevel::Random({64, kLines}, 20);
+  std::string macPaint(512, '\0');
+  for (int row = 0; row < 720; ++row) macPaint += "\xB9x";
+  std::string styles = "STY2" + std::string{static_cast<char>(kLines % 256), static_cast<char>(kLines / 256)};
+  for (int record = 0; record < kLines; ++record) styles += "name" + std::string(196, '\0');
+  return {{"calspack", picture.RasterFile(), 0, 0},
+          {"faxpack", picture.RasterFile(), 0, 0},
+          {"faxunpack", CalsHeader(picture.size) + picture.LibtiffStream(), 0, 0},
+          {"pcxexport", picture.RasterFile(), 0, 0},
+          {"pcximport", PcxFile({.max = {63, kLines - 1}, .bytesPerLine = 8}, std::string(8 * kLines, 'x')), 0, 0},
+          {"pntgimport", macPaint, 0, 0},
+          {"resimport", ResFile(kLines, picture.rows), 0, 0},
+          {"dibexport", picture.RasterFile(), 0, 0},
+          {"sheetshift", styles, 0, 0}};
+}
+
+bool HoldsATemporaryFile(const HostPath& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with(".vorn-")) return true;
+  }
+  return false;
+}
+
+// Starts the converter on "in" and "out" in the folder and ends it with the signal while it writes its output. The
+// progress goes into a pipe that is nearly full already and that nobody reads, so the run waits on it midway.
+int InterruptedStatus(const Scratch& folder, const std::string& converter, int signal) {
+  std::array<int, 2> progress{};
+  if (pipe(progress.data()) != 0) return -1;
+  const int room = fcntl(progress[1], F_GETPIPE_SZ);
+  const std::string filler(room > 512 ? room - 512 : 0, '.');
+  if (write(progress[1], filler.data(), filler.size()) != static_cast<ssize_t>(filler.size())) return -1;
+  const std::string program = (BuildFolder() / "bin" / converter).string();
+  const pid_t child = fork();
+  if (child == 0) {
+    for (const int ending : {SIGINT, SIGTERM, SIGHUP}) std::signal(ending, SIG_DFL);
+    const int nothing = open("/dev/null", O_RDWR);
+    if (dup2(progress[1], STDOUT_FILENO) < 0 || dup2(nothing, STDIN_FILENO) < 0 || dup2(nothing, STDERR_FILENO) < 0 ||
+        chdir(folder.Path().c_str()) != 0) {
+      _exit(126);
+    }
+    execl(program.c_str(), converter.c_str(), "in", "out", nullptr);
+    _exit(127);
+  }
+  close(progress[1]);
+  for (int tries = 0; tries < 1000 && !HoldsATemporaryFile(folder.Path()); ++tries) usleep(1000);
+  kill(child, signal);
+  int status = -1;
+  waitpid(child, &status, 0);
+  close(progress[0]);
+  return status;
+}
+
+TEST_F(Failures, AnInterruptedRunLeavesTheOldOutputAndNoTemporaryFile) {
+  for (const Converter& converter : LongRuns()) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      SCOPED_TRACE(converter.name + " " + strsignal(signal));
+      folder.Write("in", converter.soundInput);
+      folder.Write("out", "the old output");
+      const int status = InterruptedStatus(folder, converter.name, signal);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "the status tells of the signal: " << status;
+      EXPECT_EQ(folder.Run("ls -A").output, "in\nout\n");
+      EXPECT_EQ(Output(), "the old output");
+    }
+  }
 }
 
 // `script` gives the converter a terminal.

@@ -1,6 +1,8 @@
 #include "tests/support/scratch.h"
 
+#include <grp.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -45,6 +47,47 @@ CommandResult Scratch::Run(const std::string& command) const {
   const int status = pclose(pipe);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+PlantedLink::PlantedLink(const HostPath& place, const HostPath& target, std::optional<std::string> bytes)
+    : place_(place), target_(target), bytes_(std::move(bytes)) {
+  std::filesystem::create_directories(place.parent_path());
+  std::filesystem::remove(place);
+  std::filesystem::create_directories(target.parent_path());
+  if (bytes_) {
+    if (!(std::ofstream(target, std::ios::binary) << *bytes_))
+      throw std::runtime_error("cannot write " + target.string());
+  }
+  std::filesystem::create_symlink(target, place);
+}
+
+std::string PlantedLink::Changes() const {
+  std::error_code error;
+  if (std::filesystem::read_symlink(place_, error) != target_ || error)
+    return place_.string() + " is no longer the link";
+  const Result<std::string> now = ReadHostFile(target_);
+  if (!bytes_) return now || !now.Failure().IsNotFound() ? target_.string() + " was made" : "";
+  if (!now || *now != *bytes_) return target_.string() + " was changed";
+  return "";
+}
+
+bool AsAnotherReader(const std::function<bool()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool dropped =
+        geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(kAnotherReader) == 0 && setuid(kAnotherReader) == 0);
+    _exit(dropped && work() ? 0 : 1);
+  }
+  int status = -1;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void OpenTheWayTo(const HostPath& path) {
+  for (HostPath folder = path.parent_path(); folder != folder.root_path(); folder = folder.parent_path()) {
+    std::error_code notOurs;
+    std::filesystem::permissions(folder, std::filesystem::perms::others_exec, std::filesystem::perm_options::add,
+                                 notOurs);
+  }
 }
 
 FullDisk::FullDisk(size_t largestFile) {

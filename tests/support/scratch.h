@@ -2,7 +2,10 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +40,30 @@ class Scratch {
  private:
   HostPath path_;
 };
+
+// A symbolic link that someone else put where the suite keeps a file of its own, leading to a file of theirs, which
+// may not exist yet.
+class PlantedLink {
+ public:
+  PlantedLink(const HostPath& place, const HostPath& target, std::optional<std::string> bytes);
+
+  // What became of the link or its target: empty while both are as they were.
+  std::string Changes() const;
+
+ private:
+  HostPath place_;
+  HostPath target_;
+  std::optional<std::string> bytes_;
+};
+
+// The user that AsAnotherReader runs as when the tests run as root.
+constexpr uid_t kAnotherReader = 65534;
+
+// Runs `work` in a child process, as kAnotherReader when the tests run as root, whose rights no file system check
+// would otherwise bind. True when it succeeded. A path it takes must be open to other users on the way.
+bool AsAnotherReader(const std::function<bool()>& work);
+// Lets other users pass through the folders from the path up to the root.
+void OpenTheWayTo(const HostPath& path);
 
 // While it lives, a write fails as soon as its file would grow beyond the size.
 class FullDisk {

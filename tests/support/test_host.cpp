@@ -52,6 +52,10 @@ void TestHost::MakeReadOnly(std::string_view path) const {
   fs::permissions(*files.ToHost(path), fs::perms::owner_read);
 }
 
+PlantedLink TestHost::PlantLink(std::string_view path, std::optional<std::string> bytes) {
+  return {*files.ToHost(path), home.Path() / "elsewhere" / std::to_string(++plantedLinks_), std::move(bytes)};
+}
+
 Outcome TestHost::GoToReference(std::string_view reference, History /*history*/) {
   followedReferences.emplace_back(reference);
   return Outcome::Done;

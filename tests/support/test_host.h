@@ -45,6 +45,9 @@ class TestHost : private HostHooks {
   void Write(std::string_view path, std::string_view bytes, Naming naming = Naming::AnyCase) const;
   std::string Read(std::string_view path, Naming naming = Naming::AnyCase) const;
   void MakeReadOnly(std::string_view path) const;
+  // Puts a link in the place of the file at the drive path, leading to a file outside the drives. That holds
+  // `bytes`, or does not exist when they are none.
+  PlantedLink PlantLink(std::string_view path, std::optional<std::string> bytes = "someone else's\n");
 
   Scratch home;
   FileSystem files;
@@ -54,6 +57,8 @@ class TestHost : private HostHooks {
   std::vector<std::string> followedReferences;
 
  private:
+  int plantedLinks_ = 0;
+
   Outcome GoToReference(std::string_view reference, History history) override;
   void FatalError(const ErrorPlace& place) override;
 };

@@ -63,6 +63,17 @@ TEST_F(Markers, ASixteenthMarkerAndAFullRegistryAreRefused) {
   EXPECT_EQ(Read(kRegistry), registry);
 }
 
+TEST_F(Markers, AMarkerFileOrARegistryThatIsALinkStays) {
+  MarkerList(host, "a.pic").Add({});
+  const test::PlantedLink markerFile = PlantLink(kFirstFile);
+  MarkerList(host, "a.pic").Add({1, 2, 3, 4});
+  const test::PlantedLink registry = PlantLink(kRegistry);
+  MarkerList(host, "b.pic").Add({});
+  EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("cannot be saved"), HasSubstr("vorn.ini cannot be written")));
+  EXPECT_EQ(markerFile.Changes(), "");
+  EXPECT_EQ(registry.Changes(), "");
+}
+
 TEST_F(Markers, AFailedSaveIsReportedAndTriedAgain) {
   MarkerList markers(host, "a.pic");
   {

@@ -3,6 +3,7 @@
 
 #include "authoring/parser/label_list.h"
 #include "platform/dos/host_file.h"
+#include "platform/dos/interrupted_files.h"
 
 int main(int argc, char** argv) {
   using namespace vorn;
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: parsfram <document> <list>\n";
     return 2;
   }
+  RemoveTemporaryFilesWhenInterrupted();
   // Nobody watches this program, so the list itself says what went wrong.
   const Result<std::string> text = ReadHostFile(argv[1]);
   const Status written =

@@ -121,7 +121,8 @@ void DocumentRewrite::DeleteBackup(const std::string& documentPath) {
 bool DocumentRewrite::Create(const std::string& path, std::string_view text, std::string_view label) {
   if (!FitsDocumentPath(path)) return false;
   const FileSystem& files = host_.Files();
-  if (!files.Replace(path, text) || !files.Replace(BackupPath(files, path), "", std::nullopt, Naming::Exact)) {
+  if (!files.Replace(path, text) ||
+      !files.Replace(BackupPath(files, path), "", std::nullopt, Links::Refuse, Naming::Exact)) {
     host_.ShowCodedMessage("F0004", path);
     return false;
   }
@@ -154,7 +155,7 @@ bool DocumentRewrite::BackupDocument() {
   }
   std::string bytes = host_.Files().Read(path).ValueOr("");
   if (bytes.empty()) bytes = viewing_.CurrentDocument()->text;
-  if (!Write(BackupPath(host_.Files(), path), bytes, Naming::Exact)) return false;
+  if (!Write(BackupPath(host_.Files(), path), bytes, Links::Refuse, Naming::Exact)) return false;
   DeleteFrameIndexFile(host_.Files(), path);
   backup_ = std::move(bytes);
   return true;
@@ -171,8 +172,8 @@ bool DocumentRewrite::WriteDocument(const std::string& path, std::string_view te
   return true;
 }
 
-bool DocumentRewrite::Write(const std::string& path, std::string_view bytes, Naming naming) {
-  return Succeeded(host_.Boxes(), host_.Files().Replace(path, bytes, std::nullopt, naming),
+bool DocumentRewrite::Write(const std::string& path, std::string_view bytes, Links links, Naming naming) {
+  return Succeeded(host_.Boxes(), host_.Files().Replace(path, bytes, std::nullopt, links, naming),
                    path + " cannot be written");
 }
 

@@ -52,7 +52,8 @@ class DocumentRewrite {
   bool RestoreBackup(std::string_view backup);
   bool FitsDocumentPath(const std::string& path);
   bool WriteDocument(const std::string& path, std::string_view text);
-  bool Write(const std::string& path, std::string_view bytes, Naming naming = Naming::AnyCase);
+  bool Write(const std::string& path, std::string_view bytes, Links links = Links::Follow,
+             Naming naming = Naming::AnyCase);
   bool Remove(const std::string& path, Naming naming = Naming::AnyCase);
 
   Host& host_;

@@ -70,7 +70,7 @@ std::optional<FramesArray> BuildFrameIndex(Host& host, std::string_view text, st
   const FileSystem& files = host.Files();
   const std::string path = FrameIndexPath(files, documentPath);
   if (path == FullFilePath(files, documentPath) ||
-      !files.Replace(path, IndexFileBytes(frames), modified, Naming::Exact)) {
+      !files.Replace(path, IndexFileBytes(frames), modified, Links::Refuse, Naming::Exact)) {
     host.ShowCodedMessage("F0002", path);
   }
   return frames;

@@ -9,6 +9,7 @@
 
 #include "lib/install_directory.h"
 #include "platform/dos/home.h"
+#include "platform/dos/interrupted_files.h"
 #include "platform/gui/font.h"
 #include "platform/gui/program_window.h"
 #include "platform/gui/qt_text.h"
@@ -28,6 +29,8 @@ int RunProgram(int argc, char** argv, std::string_view name, ProgramKind kind,
                const std::function<int(Program&)>& run) {
   // A file that outgrows its quota is a failed write, not the end of the program.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Before any thread starts, so that every one of them ends the same way.
+  RemoveTemporaryFilesWhenInterrupted();
   // The programs place their windows and move the pointer, which Wayland allows only through XWayland.
   const bool preferX11 = qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 

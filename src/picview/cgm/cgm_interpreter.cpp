@@ -69,7 +69,7 @@ void CgmInterpreter::Draw(std::string_view metafile, std::string_view path, bool
   ResetCgmDefaults(run);
   ReadCgmElements(run, metafile);
   // The picture does not depend on its trace.
-  if (run.trace) static_cast<void>(host_.Files().Replace(kTraceFile, *run.trace));
+  if (run.trace) static_cast<void>(host_.Files().Replace(kTraceFile, *run.trace, std::nullopt, Links::Refuse));
 }
 
 double CgmInterpreter::Scale() const { return state_->transform.Scale(); }

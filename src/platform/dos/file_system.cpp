@@ -195,15 +195,21 @@ Result<InputFile> FileSystem::Open(std::string_view path, Naming naming) const {
   return host ? InputFile::Open(*host) : host.Failure();
 }
 
-Status FileSystem::Replace(std::string_view path, std::string_view bytes, std::optional<FileTime> modified,
+Status FileSystem::Replace(std::string_view path, std::string_view bytes, std::optional<FileTime> modified, Links links,
                            Naming naming) const {
   const Result<HostPath> host = ToHost(path, naming);
-  return host ? ReplaceHostFile(*host, bytes, modified) : host.Failure();
+  return host ? ReplaceHostFile(*host, bytes, modified, links) : host.Failure();
 }
 
-Status FileSystem::Update(std::string_view path, const FileChange& change, std::optional<FileTime> modified) const {
+Status FileSystem::Update(std::string_view path, const FileChange& change, std::optional<FileTime> modified,
+                          Links links) const {
   const Result<HostPath> host = ToHost(path);
-  return host ? UpdateHostFile(*host, change, modified) : host.Failure();
+  return host ? UpdateHostFile(*host, change, modified, links) : host.Failure();
+}
+
+Status FileSystem::Append(std::string_view path, std::string_view bytes, Links links) const {
+  const Result<HostPath> host = ToHost(path);
+  return host ? AppendHostFile(*host, bytes, links) : host.Failure();
 }
 
 Status FileSystem::Remove(std::string_view path, Naming naming) const {

@@ -69,9 +69,12 @@ class FileSystem {
   Result<InputFile> Open(std::string_view path, Naming naming = Naming::AnyCase) const;
   // Creates or replaces the file in one step; see FileReplacement.
   Status Replace(std::string_view path, std::string_view bytes, std::optional<FileTime> modified = std::nullopt,
-                 Naming naming = Naming::AnyCase) const;
+                 Links links = Links::Follow, Naming naming = Naming::AnyCase) const;
   // For files that several programs change; see UpdateHostFile.
-  Status Update(std::string_view path, const FileChange& change, std::optional<FileTime> modified = std::nullopt) const;
+  Status Update(std::string_view path, const FileChange& change, std::optional<FileTime> modified = std::nullopt,
+                Links links = Links::Follow) const;
+  // For a file that only ever grows; see AppendHostFile.
+  Status Append(std::string_view path, std::string_view bytes, Links links) const;
   // A file that does not exist counts as removed; a read-only one is refused.
   Status Remove(std::string_view path, Naming naming = Naming::AnyCase) const;
   Status MakeDirectory(std::string_view path) const;

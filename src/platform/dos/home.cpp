@@ -58,12 +58,14 @@ std::string ManifestText(const Manifest& manifest) {
 
 // `installed` is the fingerprint of what was put there before, or empty for a file that is new to this home.
 Status RefreshFile(const HostPath& target, std::string_view content, std::string_view installed) {
+  std::error_code ignored;
+  // A link in a shipped file's place is the user's own change, and what it leads to is no file of ours.
+  if (fs::is_symlink(fs::symlink_status(target, ignored))) return {};
   const Result<std::string> present = ReadHostFile(target);
   const bool untouched = present ? Fingerprint(*present) == installed : installed.empty();
   if (!untouched || (present && HostFileInfo(target).value_or(FileInfo()).readOnly)) return {};
-  std::error_code ignored;
   fs::create_directories(target.parent_path(), ignored);
-  return ReplaceHostFile(target, content);
+  return ReplaceHostFile(target, content, std::nullopt, Links::Refuse);
 }
 
 Status RefreshFiles(const HostPath& home, const HostPath& shipped, Manifest& manifest) {
@@ -101,7 +103,7 @@ Status PrepareHome(const HostPath& home, const HostPath& shipped) {
   std::error_code error;
   fs::create_directories(home, error);
   if (error) return Error{error.message()};
-  return UpdateHostFile(home / kManifestName, [&](std::string& text) {
+  const FileChange refresh = [&](std::string& text) {
     const bool isNew = !HostFileInfo(home / "win.ini");
     if (isNew) {
       for (const std::string_view folder : kEmptyFolders) fs::create_directories(home / folder, error);
@@ -110,7 +112,8 @@ Status PrepareHome(const HostPath& home, const HostPath& shipped) {
     Status refreshed = RefreshFiles(home, shipped, manifest);
     text = ManifestText(manifest);
     return refreshed;
-  });
+  };
+  return UpdateHostFile(home / kManifestName, refresh, std::nullopt, Links::Refuse);
 }
 
 InstanceLock::InstanceLock(const HostPath& home, std::string_view program) {

@@ -36,6 +36,16 @@ HostPath FollowLinks(HostPath path) {
   return path;
 }
 
+Error LinkRefused() {
+  return Error{"A symbolic link stands in the file's place", std::errc::too_many_symbolic_link_levels};
+}
+
+Status RefuseLink(const HostPath& path, Links links) {
+  struct stat status {};
+  if (links == Links::Refuse && lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) return LinkRefused();
+  return {};
+}
+
 FileDescriptor OpenFolderOf(const HostPath& file) {
   const HostPath folder = file.has_parent_path() ? file.parent_path() : ".";
   return FileDescriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -110,16 +120,22 @@ Status WriteAll(int descriptor, std::string_view bytes) {
   return {};
 }
 
-FileReplacement::FileReplacement(HostPath target, HostPath temporary, FileDescriptor file)
-    : target_(std::move(target)), temporary_(std::move(temporary)), file_(std::move(file)) {}
+FileReplacement::FileReplacement(HostPath target, HostPath temporary, TemporaryFileRegistration registration,
+                                 FileDescriptor file, Links links)
+    : target_(std::move(target)),
+      temporary_(std::move(temporary)),
+      registration_(std::move(registration)),
+      file_(std::move(file)),
+      links_(links) {}
 
 FileReplacement::~FileReplacement() {
   if (file_) unlink(temporary_.c_str());
 }
 
-Result<FileReplacement> FileReplacement::Begin(const HostPath& path) {
+Result<FileReplacement> FileReplacement::Begin(const HostPath& path, Links links) {
   if (path.empty()) return Error::FromCode(std::errc::no_such_file_or_directory);
-  HostPath target = FollowLinks(path);
+  if (Status refused = RefuseLink(path, links); !refused) return refused.Failure();
+  HostPath target = links == Links::Follow ? FollowLinks(path) : path;
   struct stat old {};
   const bool exists = stat(target.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) return Error::FromErrno();
@@ -127,6 +143,8 @@ Result<FileReplacement> FileReplacement::Begin(const HostPath& path) {
   if (exists && IsReadOnly(target, old)) return Error{"The file is read-only", std::errc::permission_denied};
 
   HostPath temporary = target.parent_path() / (".vorn-" + std::to_string(std::random_device()()) + ".tmp");
+  // Known before it exists, so that no moment is left in which an interruption would leave it behind.
+  TemporaryFileRegistration registration(temporary);
   FileDescriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666));
   if (!file) return Error::FromErrno();
   if (exists) {
@@ -134,24 +152,48 @@ Result<FileReplacement> FileReplacement::Begin(const HostPath& path) {
     if (fchown(file.Get(), old.st_uid, old.st_gid) != 0) std::ignore = fchown(file.Get(), getuid(), old.st_gid);
     fchmod(file.Get(), old.st_mode & ALLPERMS);
   }
-  return FileReplacement(std::move(target), std::move(temporary), std::move(file));
+  return FileReplacement(std::move(target), std::move(temporary), std::move(registration), std::move(file), links);
 }
 
 Status FileReplacement::Write(std::string_view bytes) { return WriteAll(file_.Get(), bytes); }
 
 Status FileReplacement::Commit(std::optional<FileTime> modified) {
   if (modified && futimens(file_.Get(), OnlyModified(*modified).data()) != 0) return Error::FromErrno();
+  // A link put in the file's place meanwhile stays as it is too.
+  if (Status refused = RefuseLink(target_, links_); !refused) return refused;
   if (fsync(file_.Get()) != 0 || rename(temporary_.c_str(), target_.c_str()) != 0) return Error::FromErrno();
   file_ = FileDescriptor();
   if (const FileDescriptor folder = OpenFolderOf(target_)) fsync(folder.Get());
   return {};
 }
 
-Status ReplaceHostFile(const HostPath& path, std::string_view bytes, std::optional<FileTime> modified) {
-  Result<FileReplacement> replacement = FileReplacement::Begin(path);
+Status ReplaceHostFile(const HostPath& path, std::string_view bytes, std::optional<FileTime> modified, Links links) {
+  Result<FileReplacement> replacement = FileReplacement::Begin(path, links);
   if (!replacement) return replacement.Failure();
   if (Status written = replacement->Write(bytes); !written) return written;
   return replacement->Commit(modified);
+}
+
+Status AppendHostFile(const HostPath& path, std::string_view bytes, Links links) {
+  // Without a reader at its other end, a pipe refuses to open rather than blocking.
+  const int noLink = links == Links::Refuse ? O_NOFOLLOW : 0;
+  FileDescriptor file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | noLink, 0666));
+  if (!file) return errno == ELOOP && noLink != 0 ? LinkRefused() : Error::FromErrno();
+  struct stat status {};
+  if (fstat(file.Get(), &status) != 0) return Error::FromErrno();
+  if (!S_ISREG(status.st_mode)) return Error{"Not a regular file"};
+  if (IsReadOnly(path, status)) return Error{"The file is read-only", std::errc::permission_denied};
+
+  while (flock(file.Get(), LOCK_EX) != 0) {
+    if (errno != EINTR) return Error::FromErrno();
+  }
+  // Under the lock nobody else of the suite adds to the file, so its end now is where these bytes begin.
+  const off_t end = lseek(file.Get(), 0, SEEK_END);
+  if (end < 0) return Error::FromErrno();
+  Status written = WriteAll(file.Get(), bytes);
+  if (written && fsync(file.Get()) != 0) written = Error::FromErrno();
+  if (!written) std::ignore = ftruncate(file.Get(), end);
+  return written;
 }
 
 FolderLock::FolderLock(const HostPath& fileInFolder) : folder_(OpenFolderOf(FollowLinks(fileInFolder))) {
@@ -159,14 +201,15 @@ FolderLock::FolderLock(const HostPath& fileInFolder) : folder_(OpenFolderOf(Foll
   }
 }
 
-Status UpdateHostFile(const HostPath& path, const FileChange& change, std::optional<FileTime> modified) {
+Status UpdateHostFile(const HostPath& path, const FileChange& change, std::optional<FileTime> modified, Links links) {
+  if (Status refused = RefuseLink(path, links); !refused) return refused;
   const FolderLock lock(path);
   Result<std::string> read = ReadHostFile(path);
   if (!read && !read.Failure().IsNotFound()) return read.Failure();
   const std::string before = std::move(read).ValueOr("");
   std::string content = before;
   if (Status changed = change(content); !changed) return changed;
-  return content == before ? Status() : ReplaceHostFile(path, content, modified);
+  return content == before ? Status() : ReplaceHostFile(path, content, modified, links);
 }
 
 Status SetHostFileTime(const HostPath& path, FileTime modified) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/dos/interrupted_files.h"
 #include "platform/dos/result.h"
 
 namespace vorn {
@@ -75,11 +76,16 @@ Result<std::string> ReadHostFile(const HostPath& path);
 
 Status WriteAll(int descriptor, std::string_view bytes);
 
+// What a write does with a symbolic link in the file's place. A file that the user names (a document, a picture, a
+// converter's output, a printout) is written through it. A file that the suite makes for itself refuses it, so that
+// whoever may create files beside a shared one cannot make the next reader overwrite another file.
+enum class Links { Follow, Refuse };
+
 // Writes a file's new content beside it. The file itself changes in one step, at Commit, or not at all.
-// It keeps its mode, and a symbolic link is followed. A read-only file is refused.
+// It keeps its mode. A read-only file is refused.
 class FileReplacement {
  public:
-  static Result<FileReplacement> Begin(const HostPath& path);
+  static Result<FileReplacement> Begin(const HostPath& path, Links links = Links::Follow);
   FileReplacement(FileReplacement&&) = default;
   ~FileReplacement();
 
@@ -88,14 +94,22 @@ class FileReplacement {
   int Descriptor() const { return file_.Get(); }
 
  private:
-  FileReplacement(HostPath target, HostPath temporary, FileDescriptor file);
+  FileReplacement(HostPath target, HostPath temporary, TemporaryFileRegistration registration, FileDescriptor file,
+                  Links links);
 
   HostPath target_;
   HostPath temporary_;
+  TemporaryFileRegistration registration_;
   FileDescriptor file_;  // Open until the replacement is committed.
+  Links links_;
 };
 
-Status ReplaceHostFile(const HostPath& path, std::string_view bytes, std::optional<FileTime> modified = std::nullopt);
+Status ReplaceHostFile(const HostPath& path, std::string_view bytes, std::optional<FileTime> modified = std::nullopt,
+                       Links links = Links::Follow);
+
+// Adds the bytes at the end of the file, which is made when it is missing. The file is locked meanwhile, and keeps
+// its owner and inode. The bytes reach it whole or not at all: a write that fails is taken back.
+Status AppendHostFile(const HostPath& path, std::string_view bytes, Links links);
 
 // Keeps other processes of the suite from changing the files of a folder. The folder is locked rather than the file,
 // which a replacement exchanges. Do not nest locks, and open no box while holding one.
@@ -110,7 +124,8 @@ class FolderLock {
 // Reads, changes and replaces a shared file under the lock. A missing file counts as empty, an error from `change`
 // leaves the file alone, and unchanged content is not written.
 using FileChange = std::function<Status(std::string& content)>;
-Status UpdateHostFile(const HostPath& path, const FileChange& change, std::optional<FileTime> modified = std::nullopt);
+Status UpdateHostFile(const HostPath& path, const FileChange& change, std::optional<FileTime> modified = std::nullopt,
+                      Links links = Links::Follow);
 
 Status SetHostFileTime(const HostPath& path, FileTime modified);
 

@@ -15,7 +15,7 @@ void WriteAuditFile(Host& host, std::string_view documentPath, const ErrorPlace&
   content += lineEnd == std::string_view::npos ? text : text.substr(0, lineEnd + 1);
 
   const std::string path = host.InstallPath("audit.txt");
-  host.Boxes().Tell(host.Files().Replace(path, content)
+  host.Boxes().Tell(host.Files().Replace(path, content, std::nullopt, Links::Refuse)
                         ? Format("Look around line: %ld in file \"%ls\"", line, documentPath)
                         : Format("Could not create %ls", path),
                     "TERMINATING");

@@ -32,7 +32,7 @@ void SearchHitFile::Write() {
   ownResult_ = true;
   ByteWriter out;
   for (const SearchHit& hit : hits_) hit.Write(out);
-  const Status written = host_.Files().Replace(path_, out.Data());
+  const Status written = host_.Files().Replace(path_, out.Data(), std::nullopt, Links::Refuse);
   if (!written && !std::exchange(failureReported_, true)) {
     host_.ShowCodedMessage("P0020", path_, written.Failure().message);
   }

@@ -13,7 +13,7 @@ bool BookmarkTable::ReadBookmarkFile() {
     host_.ShowCodedMessage("B0001", host_.ApplDir());
     return false;
   }
-  std::optional<Records> stored = ReadUserFile<BookmarkRecord>(host_, path_);
+  std::optional<Records> stored = ReadUserFile<BookmarkRecord>(host_, path_, shownDamage_);
   if (!stored) return false;
   records_ = std::move(*stored);
   removed_.clear();
@@ -28,7 +28,8 @@ bool BookmarkTable::WriteBookmarkFile() {
 }
 
 bool BookmarkTable::ChangeFile(const std::function<void(Records&)>& change) {
-  std::optional<Records> written = ChangeUserFile(host_, path_, viewing_.CurrentDocument()->file.modified, change);
+  std::optional<Records> written =
+      ChangeUserFile(host_, path_, viewing_.CurrentDocument()->file.modified, shownDamage_, change);
   if (!written) return false;
   records_ = std::move(*written);
   removed_.clear();

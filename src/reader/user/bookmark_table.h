@@ -50,6 +50,7 @@ class BookmarkTable {
   const Viewing& viewing_;
   std::string path_;
   Records records_;
+  std::string shownDamage_;  // See ChangeUserFile.
   std::vector<std::string> removed_;
 };
 

@@ -32,7 +32,7 @@ bool AskForDiskette(Host& host, std::string_view request, char drive) {
 }
 
 bool CopyOrTell(Host& host, std::string_view source, std::string_view target, std::string_view problem) {
-  if (CopyFileLz(host.Files(), source, target)) return true;
+  if (CopyFileLz(host.Files(), source, target, Links::Refuse)) return true;
   host.Boxes().Tell(problem, "Problem");
   return false;
 }

@@ -42,7 +42,7 @@ Status DriveMap::LoadDriveMap(const Host& host, const Identity& identity) {
 }
 
 Status DriveMap::SaveDriveMap(const Host& host, const Identity& identity) const {
-  return host.Files().Replace(DriveMapFile(host, identity), targets_);
+  return host.Files().Replace(DriveMapFile(host, identity), targets_, std::nullopt, Links::Refuse);
 }
 
 }  // namespace vorn::reader

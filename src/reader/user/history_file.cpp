@@ -73,7 +73,7 @@ void SaveHistoryFile(Host& host, const Identity& identity, const HistoryRing& ri
                       UpToControlCharacter(entry.frameTitle));
   }
   const std::string path = HistoryFile(host, identity);
-  if (!host.Files().Replace(path, content)) TellCouldNotOpen(host, path);
+  if (!host.Files().Replace(path, content, std::nullopt, Links::Refuse)) TellCouldNotOpen(host, path);
 }
 
 bool LoadHistoryFile(Host& host, const Identity& identity, HistoryRing& ring) {

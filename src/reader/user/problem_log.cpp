@@ -55,11 +55,7 @@ std::string ProblemLog::Entry(const ProblemReport& report) const {
 }
 
 bool ProblemLog::AppendProblemReport(const ProblemReport& report) const {
-  const Status appended = host_.Files().Update(Path(), [&](std::string& log) {
-    log += Entry(report);
-    return Status();
-  });
-  if (!appended) {
+  if (!host_.Files().Append(Path(), Entry(report), Links::Refuse)) {
     host_.Boxes().Tell(Format("Could not create file: %ls", Path()), "ERROR");
     return false;
   }
@@ -80,7 +76,7 @@ bool ProblemLog::CopyToDiskette(char drive) const {
     host_.ShowCodedMessage("U0001", Path(), log.Failure().message);
     return false;
   }
-  const Status copied = host_.Files().Replace(target, *log);
+  const Status copied = host_.Files().Replace(target, *log, std::nullopt, Links::Refuse);
   if (!copied) host_.ShowCodedMessage("U0003", target, copied.Failure().message);
   return static_cast<bool>(copied);
 }

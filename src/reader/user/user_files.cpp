@@ -15,7 +15,7 @@ Status KeepDamagedFile(const FileSystem& files, const std::string& path, std::st
     if (files.Read(copy).ValueOr("") == content) return {};
     copy = Format("%s.bad%d", path, number);
   }
-  return files.Replace(copy, content);
+  return files.Replace(copy, content, std::nullopt, Links::Refuse);
 }
 
 }  // namespace vorn::reader

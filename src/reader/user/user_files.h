@@ -29,38 +29,54 @@ struct StoredRecords {
 Status KeepDamagedFile(const FileSystem& files, const std::string& path, std::string_view content);
 
 // A missing file has no records. Damage is reported, and so is a file that cannot be read, which gives none.
+// `shownDamage` becomes the content of a damaged file, of which the reader has now been told, and is empty otherwise.
 template <typename Record>
-std::optional<std::vector<Record>> ReadUserFile(Host& host, const std::string& path) {
-  const Result<std::string> content = host.Files().Read(path);
+std::optional<std::vector<Record>> ReadUserFile(Host& host, const std::string& path, std::string& shownDamage) {
+  shownDamage.clear();
+  Result<std::string> content = host.Files().Read(path);
   if (!content) {
     if (content.Failure().IsNotFound()) return std::vector<Record>();
     host.ShowCodedMessage("U0001", path, content.Failure().message);
     return std::nullopt;
   }
   StoredRecords<Record> stored = Record::ReadFile(*content);
-  if (stored.damaged) host.ShowCodedMessage("U0002", path);
+  if (stored.damaged) {
+    host.ShowCodedMessage("U0002", path);
+    shownDamage = *std::move(content);
+  }
   return std::move(stored.records);
 }
 
 // Applies a change to the records as they are now, under the lock, so that what another program wrote meanwhile
 // stays. Gives the records that were written, or none after a failure, which has been reported.
+// Only the damage that the reader was shown (`shownDamage`, from ReadUserFile) is left behind, in a copy; a file
+// damaged since then holds records that the reader has never seen, so it is left as it is and the change refused.
 template <typename Record>
 std::optional<std::vector<Record>> ChangeUserFile(Host& host, const std::string& path, FileTime modified,
+                                                  std::string& shownDamage,
                                                   const std::function<void(std::vector<Record>&)>& change) {
   StoredRecords<Record> stored;
+  bool damagedMeanwhile = false;
   const auto rewrite = [&](std::string& content) -> Status {
     stored = Record::ReadFile(content);
     if (stored.damaged && !content.empty()) {
+      damagedMeanwhile = content != shownDamage;
+      if (damagedMeanwhile) return Error{"The file is damaged"};
       if (Status kept = KeepDamagedFile(host.Files(), path, content); !kept) return kept;
     }
     change(stored.records);
     content = Record::WriteFile(stored.records);
     return {};
   };
-  if (const Status written = host.Files().Update(path, rewrite, modified); !written) {
-    host.ShowCodedMessage("U0003", path, written.Failure().message);
+  if (const Status written = host.Files().Update(path, rewrite, modified, Links::Refuse); !written) {
+    if (damagedMeanwhile) {
+      host.ShowCodedMessage("U0002", path);
+    } else {
+      host.ShowCodedMessage("U0003", path, written.Failure().message);
+    }
     return std::nullopt;
   }
+  shownDamage.clear();
   return std::move(stored.records);
 }
 

@@ -9,12 +9,12 @@ std::string UserNotes::Path(NoteKind kind) const {
 
 void UserNotes::LoadUserNotes() {
   for (const NoteKind kind : kNoteKinds)
-    lists_[kind] = ReadUserFile<NoteRecord>(host_, Path(kind)).value_or(NoteList());
+    lists_[kind] = ReadUserFile<NoteRecord>(host_, Path(kind), shownDamage_[kind]).value_or(NoteList());
 }
 
 bool UserNotes::SaveUserNotes(NoteKind kind, const std::function<void(NoteList&)>& change) {
   std::optional<NoteList> written =
-      ChangeUserFile(host_, Path(kind), viewing_.CurrentDocument()->file.modified, change);
+      ChangeUserFile(host_, Path(kind), viewing_.CurrentDocument()->file.modified, shownDamage_[kind], change);
   if (written) lists_[kind] = std::move(*written);
   return written.has_value();
 }

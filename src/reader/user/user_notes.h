@@ -51,6 +51,7 @@ class UserNotes {
   const Identity& identity_;
   const Viewing& viewing_;
   PerNoteKind<NoteList> lists_;
+  PerNoteKind<std::string> shownDamage_;
 };
 
 }  // namespace vorn::reader

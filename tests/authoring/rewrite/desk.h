@@ -21,7 +21,7 @@ inline const std::string kManual = kHead + kOne + kTwo + kThree + kTail;
 class Desk : public testing::Test, public test::TestHost, private reader::DocumentClient {
  protected:
   static constexpr char kPath[] = "c:/docs/pump.kdx";
-  static constexpr char kBackup[] = "c:/docs/pump.bkp";
+  static constexpr char kBackup[] = "c:/docs/pump.BKP";
 
   Desk() { Open(kManual); }
 

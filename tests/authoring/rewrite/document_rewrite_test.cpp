@@ -81,6 +81,14 @@ TEST_F(Rewrite, AFullDiskCostsNeitherTheBackupNorTheChanges) {
   EXPECT_TRUE(rewrite.DocumentModified());
 }
 
+TEST_F(Rewrite, ABackupThatIsALinkStaysAndTheChangeIsRefused) {
+  const test::PlantedLink toTheDocument(*files.ToHost(kBackup), *files.ToHost(kPath), kManual);
+  EXPECT_FALSE(Append("lost"));
+  EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr(".BKP cannot be written:\nA symbolic link")));
+  EXPECT_EQ(toTheDocument.Changes(), "");
+  EXPECT_FALSE(rewrite.DocumentModified());
+}
+
 TEST_F(Rewrite, RefusesWhatWouldNotLoadOrWouldEndTheProgram) {
   const std::pair<std::string, std::string> cases[] = {
       {"<P ALIGN>", "W0006 The attribute ALIGN"},

@@ -105,6 +105,16 @@ TEST_F(FrameIndexTest, ALabelKeepsItsFirst64Characters) {
   EXPECT_FALSE(frames.LabelExists(label.substr(0, 63)));
 }
 
+TEST_F(FrameIndexTest, AnIndexFileThatIsALinkStaysAndTheIndexLivesInMemory) {
+  const test::PlantedLink toTheDocument(*files.ToHost("doc.FRM"), *files.ToHost("doc.kdx"), std::string(kText));
+  EXPECT_EQ(Load()->FindFrameByLabel("a")->number, 1);
+  EXPECT_EQ(toTheDocument.Changes(), "");
+  const test::PlantedLink toNothing = PlantLink("doc.FRM", std::nullopt);
+  EXPECT_EQ(Load()->FindFrameByLabel("a")->number, 1);
+  EXPECT_EQ(toNothing.Changes(), "");
+  EXPECT_THAT(boxes.Take(), ElementsAre("F0002", "F0002"));
+}
+
 TEST_F(FrameIndexTest, ReportsDuplicateLabelsAndTooManyFrames) {
   EXPECT_EQ(Load("<FRAME LABEL=a><FRAME><FRAME><FRAME LABEL=A>")->Count(), 4);
   std::string large;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "platform/dos/code_page.h"
 #include "tests/support/test_host.h"
 
@@ -38,7 +40,7 @@ TEST_F(FileSystemTest, APathIsSpelledAsTheHostSpellsItAndAnOwnFileOnlyByItsExact
   EXPECT_TRUE(files.Exists("Manual.FRM"));
   EXPECT_FALSE(files.Exists("Manual.FRM", Naming::Exact));
   EXPECT_FALSE(files.Read("Manual.FRM", Naming::Exact));
-  ASSERT_TRUE(files.Replace("Manual.FRM", "own index", std::nullopt, Naming::Exact));
+  ASSERT_TRUE(files.Replace("Manual.FRM", "own index", std::nullopt, Links::Follow, Naming::Exact));
   ASSERT_TRUE(files.Remove("MANUAL.frm", Naming::Exact)) << "nothing of that name";
   EXPECT_EQ(home.Read("drive_c/Docs/Manual.FRM"), "own index");
   EXPECT_EQ(home.Read("drive_c/Docs/manual.FRM"), "index of another document");
@@ -88,10 +90,66 @@ TEST_F(FileSystemTest, ReplacingKeepsTheModeAndFollowsALink) {
   EXPECT_EQ(fs::status(home.Path() / "drive_d/real").permissions(), fs::perms(0640));
 }
 
+TEST_F(FileSystemTest, AFileOfTheSuitesOwnRefusesALinkAndLeavesItsTarget) {
+  const std::function<Status(std::string_view)> writes[] = {
+      [&](std::string_view path) { return files.Replace(path, "ours", std::nullopt, Links::Refuse); },
+      [&](std::string_view path) {
+        return files.Update(
+            path, [](std::string& content) { return content += "ours", Status(); }, std::nullopt, Links::Refuse);
+      },
+      [&](std::string_view path) { return files.Append(path, "ours", Links::Refuse); },
+      [&](std::string_view path) { return files.OpenProfile(path).Set("Section", "key", "ours"); },
+  };
+  for (size_t write = 0; write < std::size(writes); ++write) {
+    for (const std::optional<std::string>& theirs :
+         {std::optional<std::string>("theirs"), std::optional<std::string>()}) {
+      const test::PlantedLink link = PlantLink("c:/etc/own", theirs);
+      const Status written = writes[write]("c:/etc/own");
+      ASSERT_FALSE(written) << write;
+      EXPECT_EQ(written.Failure().message, "A symbolic link stands in the file's place") << write;
+      EXPECT_EQ(link.Changes(), "") << write << (theirs ? " to a file" : " to nothing");
+    }
+  }
+  EXPECT_EQ(home.Run("ls -A drive_c/etc").output, "own\n") << "no temporary file stays behind";
+}
+
+TEST_F(FileSystemTest, ALinkPutInTheFilesPlaceWhileItIsWrittenIsRefusedToo) {
+  Result<FileReplacement> replacement = FileReplacement::Begin(*files.ToHost("c:/own"), Links::Refuse);
+  ASSERT_TRUE(replacement && replacement->Write("ours"));
+  const test::PlantedLink link = PlantLink("c:/own");
+  EXPECT_FALSE(replacement->Commit());
+  EXPECT_EQ(link.Changes(), "");
+}
+
+TEST_F(FileSystemTest, AnAppendKeepsTheFileAndAddsAllOrNothing) {
+  Write("c:/reports/log", "earlier\n");
+  const FileInfo before = *files.Info("c:/reports/log");
+  ASSERT_TRUE(files.Append("c:/reports/log", "one\n", Links::Refuse));
+  {
+    const test::FullDisk full(14);
+    EXPECT_THAT(files.Append("c:/reports/log", "two, which finds no room\n", Links::Refuse).Failure().message,
+                testing::HasSubstr("too large"));
+  }
+  // A reader who may write the log but not its folder.
+  fs::permissions(*files.ToHost("c:/reports/log"), fs::perms(0666));
+  fs::permissions(*files.ToHost("c:/reports"), fs::perms(0555));
+  test::OpenTheWayTo(*files.ToHost("c:/reports/log"));
+  EXPECT_TRUE(test::AsAnotherReader(
+      [&] { return static_cast<bool>(files.Append("c:/reports/log", "three\n", Links::Refuse)); }));
+  fs::permissions(*files.ToHost("c:/reports"), fs::perms(0755));
+
+  EXPECT_EQ(Read("c:/reports/log"), "earlier\none\nthree\n");
+  const FileInfo after = *files.Info("c:/reports/log");
+  EXPECT_EQ(after.inode, before.inode);
+  EXPECT_EQ(fs::status(*files.ToHost("c:/reports/log")).permissions(), fs::perms(0666));
+  EXPECT_FALSE(files.Append("c:/reports", "x", Links::Refuse)) << "a folder is no log";
+}
+
 TEST_F(FileSystemTest, APipeIsRefusedInsteadOfAwaited) {
   ASSERT_EQ(home.Run("mkfifo drive_c/pipe").status, 0);
   EXPECT_FALSE(files.Read("pipe"));
   EXPECT_FALSE(files.Replace("pipe", "x"));
+  EXPECT_FALSE(files.Append("pipe", "x", Links::Refuse));
 }
 
 TEST(CodePage, EveryByteSurvivesTheWayThroughUtf8) {

@@ -13,14 +13,17 @@ TEST(Home, ANewerBuildRefreshesOnlyWhatTheUserLeftAlone) {
     for (const char* name : names) folder.Write(HostPath("shipped") / name, content);
     ASSERT_TRUE(PrepareHome(folder.Path() / "home", folder.Path() / "shipped"));
   };
-  ship("first", {"win.ini", "sub/plain", "edited", "removed"});
+  ship("first", {"win.ini", "sub/plain", "edited", "removed", "linked"});
   folder.Write("home/edited", "mine");
   folder.Write("home/clash", "mine");
   std::filesystem::remove(folder.Path() / "home/removed");
-  ship("second", {"sub/plain", "edited", "removed", "added", "clash"});
+  // Leading to a file of the same content, which would pass for untouched.
+  const test::PlantedLink link(folder.Path() / "home/linked", folder.Path() / "elsewhere", "first");
+  ship("second", {"sub/plain", "edited", "removed", "added", "clash", "linked"});
 
   EXPECT_EQ(folder.Run("cd home; grep -r . * | sort").output,
-            "added:second\nclash:mine\nedited:mine\nsub/plain:second\nwin.ini:first\n");
+            "added:second\nclash:mine\nedited:mine\nlinked:first\nsub/plain:second\nwin.ini:first\n");
+  EXPECT_EQ(link.Changes(), "");
 }
 
 TEST(Home, AnInstanceIsFirstOnlyWhileNoOtherRuns) {

@@ -170,6 +170,12 @@ TEST_F(NavigatorTest, TheAuditFileEndsWithTheLineOfTheError) {
     ReportFatalError(host, "a.kdx", {"one\r\n<A B>\r\nthree", c.position}, false);
     EXPECT_THAT(Read("c:/vorn/audit.txt"), testing::EndsWith(c.ending)) << c.position;
   }
+
+  const test::PlantedLink link = PlantLink("c:/vorn/audit.txt");
+  boxes.Take();
+  ReportFatalError(host, "a.kdx", {"one", 0}, false);
+  EXPECT_THAT(boxes.Take(), ElementsAre(testing::_, "Could not create C:/VORN/audit.txt"));
+  EXPECT_EQ(link.Changes(), "");
 }
 
 }  // namespace

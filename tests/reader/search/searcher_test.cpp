@@ -110,6 +110,14 @@ TEST_F(SearcherTest, KeepsItsResultWhateverHappensToTheSharedFile) {
   EXPECT_THAT(boxes.Take(), ElementsAre("P0020"));
 }
 
+TEST_F(SearcherTest, AHitFileThatIsALinkStaysAndTheResultIsKeptInMemory) {
+  const test::PlantedLink link = PlantLink(kHitFile);
+  searcher->SearchFile();
+  EXPECT_THAT(searcher->Result().Hits(), testing::SizeIs(2));
+  EXPECT_THAT(boxes.Take(), ElementsAre("P0020"));
+  EXPECT_EQ(link.Changes(), "");
+}
+
 TEST_F(SearcherTest, MarksAtMost128HitsAndOnlyOnTheDocumentsFrame) {
   searcher->Settings().primaryKey = "x";
   EXPECT_FALSE(searcher->SearchFrame());

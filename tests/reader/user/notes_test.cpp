@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "reader/user/note_editor.h"
 #include "tests/reader/user/user_fixture.h"
 
@@ -145,6 +147,26 @@ TEST_F(Notes, AFileCutAnywhereIsReportedAndKeptBeforeItIsChanged) {
   EXPECT_THAT(boxes.Take(), ElementsAre("U0002"));
   EXPECT_EQ(Read(kPrivateNoteFile), Count(2) + anns + anns + NoteText("one") + NoteText("new"));
   EXPECT_EQ(Read("C:/VORN/etc/ann.udn.bad"), cut);
+}
+
+TEST_F(Notes, AFileCutByAnotherProgramMeanwhileIsLeftAsItIsAndTheChangeRefused) {
+  const std::string whole = Count(2) + bobs + anns + NoteText("his") + NoteText("ours");
+  const std::function<bool(NoteEditor&)> changes[] = {
+      [](NoteEditor& editor) { return editor.SaveNew(Public, "typed"); },
+      [](NoteEditor& editor) { return editor.Modify(Public, "typed"); },
+      [](NoteEditor& editor) { return editor.RemoveFrameNote(Public); },
+  };
+  for (const auto& change : changes) {
+    Write(kPublicNoteFile, whole);
+    NoteEditor editor = Open();
+    ASSERT_EQ(home.Run("truncate -s -3 drive_c/VORN/etc/Public.udn").status, 0);
+    const std::string cut = Read(kPublicNoteFile);
+    EXPECT_FALSE(change(editor));
+    EXPECT_THAT(boxes.Take(), testing::Contains("U0002"));
+    EXPECT_EQ(Read(kPublicNoteFile), cut);
+    EXPECT_EQ(notes.List(Public).size(), 2U) << "the list keeps what the reader saw";
+    EXPECT_FALSE(files.Exists("C:/VORN/etc/Public.udn.bad"));
+  }
 }
 
 }  // namespace

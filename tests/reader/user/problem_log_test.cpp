@@ -1,5 +1,8 @@
 #include "reader/user/problem_log.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "tests/reader/user/user_fixture.h"
 
 namespace vorn::reader {
@@ -35,6 +38,44 @@ TEST_F(ProblemReports, EntriesMatchTheirLayoutAndTheAddressIsRemembered) {
             "00003  00000  c:/my docs/pump.kdx  Oil\r\n00000  40000  c:/bare.kdx  \r\n");
   EXPECT_EQ(files.OpenProfile(ann.userProfileIni).Get("ZEL", "address"), "Ann~Dock 4");
   EXPECT_EQ(log.RememberedAddress(), "Ann\r\nDock 4");
+}
+
+TEST_F(ProblemReports, ASharedLogKeepsItsFileItsOwnerAndEveryEarlierEntry) {
+  namespace fs = std::filesystem;
+  constexpr uid_t kOwner = test::kAnotherReader;
+  Write(kLog, "an entry of another reader\r\n");
+  const HostPath log = *files.ToHost(kLog);
+  ASSERT_EQ(chown(log.c_str(), kOwner, kOwner), 0);
+  fs::permissions(log, fs::perms(0666));
+  const FileInfo before = *files.Info(kLog);
+
+  EXPECT_TRUE(this->log.AppendProblemReport({"Ann", "first", kTime}));
+  // The next reader may write the log but not its folder.
+  fs::permissions(log.parent_path(), fs::perms(0555));
+  test::OpenTheWayTo(log);
+  EXPECT_TRUE(test::AsAnotherReader([&] { return this->log.AppendProblemReport({"Bob", "second", kTime}); }));
+  fs::permissions(log.parent_path(), fs::perms(0755));
+
+  const std::string entries = Read(kLog);
+  EXPECT_TRUE(entries.starts_with("an entry of another reader\r\n\r\nPROBLEM REPORT ENTRY")) << entries;
+  EXPECT_THAT(entries, testing::HasSubstr("Ann\r\n\r\nProblem Description:\r\nfirst\r\n"));
+  EXPECT_THAT(entries, testing::HasSubstr("Bob\r\n\r\nProblem Description:\r\nsecond\r\n"));
+  struct stat after {};
+  ASSERT_EQ(stat(log.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.inode);
+  EXPECT_EQ(after.st_uid, kOwner);
+  EXPECT_EQ(after.st_mode & ALLPERMS, 0666U);
+}
+
+TEST_F(ProblemReports, AReportThatFindsNoRoomLeavesNoPartOfItself) {
+  Write(kLog, "earlier\r\n");
+  {
+    const test::FullDisk full(100);
+    EXPECT_FALSE(log.AppendProblemReport({"Ann", "a description longer than the room that is left", kTime}));
+  }
+  EXPECT_EQ(Read(kLog), "earlier\r\n");
+  EXPECT_THAT(boxes.Take(), ElementsAre("Could not create file: C:/VORN\\reports\\PROBLOG.RPT"));
+  EXPECT_EQ(log.RememberedAddress(), "") << "the address is stored only with its report";
 }
 
 TEST_F(ProblemReports, TheCopyAsksBeforeItOverwritesAndReportsAFailure) {

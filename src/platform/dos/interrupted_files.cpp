@@ -1,0 +1,77 @@
+#include "platform/dos/interrupted_files.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <utility>
+
+namespace vorn {
+namespace {
+
+// A signal handler may touch nothing but lock-free atomics and the bytes they guard, so the names live in a fixed
+// table for the whole process rather than in an object that a caller could pass down.
+enum SlotState : int { kFree, kFilling, kReady, kRemoving };
+
+struct Slot {
+  std::atomic<int> state{kFree};
+  std::array<char, PATH_MAX> path{};
+};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+constexpr size_t kSlots = 64;
+std::array<Slot, kSlots> slots;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): see above.
+
+constexpr std::array kEndingSignals = {SIGINT, SIGTERM, SIGHUP};
+
+extern "C" void RemoveTemporaryFilesAndEnd(int signal) {
+  const int savedErrno = errno;
+  for (Slot& slot : slots) {
+    // A slot taken here is never handed out again, so its name cannot change under the unlink.
+    if (slot.state.exchange(kRemoving) == kReady) unlink(slot.path.data());
+  }
+  // Delivered again once the handler returns, now with the default action, which ends the program.
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+  errno = savedErrno;
+}
+
+}  // namespace
+
+void RemoveTemporaryFilesWhenInterrupted() {
+  for (const int signal : kEndingSignals) {
+    struct sigaction previous {};
+    if (sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = RemoveTemporaryFilesAndEnd;
+    sigfillset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+  }
+}
+
+TemporaryFileRegistration::TemporaryFileRegistration(const std::filesystem::path& path) : slot_(-1) {
+  const std::string& name = path.native();
+  if (name.size() >= PATH_MAX) return;
+  for (size_t index = 0; index < kSlots; ++index) {
+    int free = kFree;
+    if (!slots[index].state.compare_exchange_strong(free, kFilling)) continue;
+    std::memcpy(slots[index].path.data(), name.c_str(), name.size() + 1);
+    slots[index].state.store(kReady);
+    slot_ = static_cast<int>(index);
+    return;
+  }
+}
+
+TemporaryFileRegistration::TemporaryFileRegistration(TemporaryFileRegistration&& other) noexcept
+    : slot_(std::exchange(other.slot_, -1)) {}
+
+TemporaryFileRegistration::~TemporaryFileRegistration() {
+  if (slot_ < 0) return;
+  int ready = kReady;
+  slots[static_cast<size_t>(slot_)].state.compare_exchange_strong(ready, kFree);
+}
+
+}  // namespace vorn

@@ -1,0 +1,25 @@
+// Temporary files that a signal ending the program removes, so that an interrupted program leaves none behind.
+#pragma once
+
+#include <filesystem>
+
+namespace vorn {
+
+// From here on SIGINT, SIGTERM and SIGHUP remove every temporary file still registered, then end the program as the
+// signal would have: the caller sees that it was interrupted. A signal that the program was started to ignore stays
+// ignored.
+void RemoveTemporaryFilesWhenInterrupted();
+
+// Keeps a temporary file's name where the signal handler finds it, for as long as it lives. It removes nothing itself.
+class TemporaryFileRegistration {
+ public:
+  explicit TemporaryFileRegistration(const std::filesystem::path& path);
+  TemporaryFileRegistration(TemporaryFileRegistration&& other) noexcept;
+  TemporaryFileRegistration& operator=(TemporaryFileRegistration&&) = delete;
+  ~TemporaryFileRegistration();
+
+ private:
+  int slot_;  // -1 when the name could not be kept.
+};
+
+}  // namespace vorn
