@@ -9,6 +9,7 @@
 #include "lib/text.h"
 #include "lib/ui/qt_geometry.h"
 #include "platform/gui/controls.h"
+#include "reader/window/folio_program.h"
 #include "reader/window/outside_programs.h"
 #include "reader/window/text_printing.h"
 #include "tests/support/gui_test.h"
@@ -201,6 +202,12 @@ TEST_F(MainWindowTest, SettingThePlaceMarkerOffersGotoAndRemoveAtOnce) {
   Click({100, 100});
   EXPECT_FALSE(window->Text().Request().placeMarker);
   EXPECT_FALSE(goTo->isEnabled());
+}
+
+TEST(MainWindowPlaceTest, ALaterInstanceIsTheScreenLessItsPosition) {
+  EXPECT_EQ(MainWindowPlace({0, 0, 1280, 1024}, true), QRect(0, 0, 1280, 1024));
+  EXPECT_EQ(MainWindowPlace({0, 0, 1280, 1024}, false), QRect(24, 24, 1256, 1000));
+  EXPECT_EQ(MainWindowPlace({0, 30, 1280, 994}, false), QRect(24, 54, 1256, 970));
 }
 
 TEST_F(MainWindowTest, ExitSavesThePlaceForPreviousDocument) {
