@@ -39,10 +39,7 @@ FileChoice::FileLists FileChoice::FillFileLists() const {
   const FileSystem::Listing listing = files.List(".");
   FileLists lists;
   for (const std::string& name : listing.files) {
-    bool matches = false;
-    for (std::string_view rest = filter_; !rest.empty() && !matches;)
-      matches = MatchesPattern(name, Trim(TakeUntil(rest, ';')));
-    if (matches) lists.files.push_back(name);
+    if (IsListed(name)) lists.files.push_back(name);
   }
   if (files.FullPath("..") != files.CurrentDirectory()) lists.places.emplace_back("[..]");
   for (const std::string& name : listing.directories) lists.places.push_back("[" + name + "]");
@@ -68,8 +65,11 @@ FileChoice::Step FileChoice::Accept(std::string_view typed) {
 
 // The name's directory is the current one by now.
 FileChoice::Step FileChoice::AcceptName(const std::string& name) {
-  const std::string fullPath = NormalizePath(host_.Files().FullPath(DefaultExtension(name)));
-  const bool exists = host_.Files().Exists(fullPath);
+  const FileSystem& files = host_.Files();
+  std::string fullPath = NormalizePath(files.FullPath(DefaultExtension(name)));
+  if (request_.programs && !files.Exists(fullPath) && files.Exists(name))
+    fullPath = NormalizePath(files.FullPath(name));
+  const bool exists = files.Exists(fullPath);
   if (request_.mode == FileMode::OpenExisting && !exists) return Refuse(name, "File Does Not Exist", kCaption);
   if (request_.mode == FileMode::Save && exists &&
       !host_.Boxes().Confirm("File Exists, Overwrite It?", kCaption, Icon::Question)) {
@@ -86,6 +86,15 @@ FileChoice::Step FileChoice::Refuse(std::string_view name, std::string_view reas
 }
 
 void FileChoice::Cancel() { std::ignore = host_.Files().EnterDirectory(startDirectory_); }
+
+bool FileChoice::IsListed(const std::string& name) const {
+  for (std::string_view rest = filter_; !rest.empty();) {
+    if (MatchesPattern(name, Trim(TakeUntil(rest, ';')))) return true;
+  }
+  if (!request_.programs) return false;
+  const std::optional<FileInfo> info = host_.Files().Info(name);
+  return info && info->program;
+}
 
 std::string FileChoice::DefaultExtension(std::string_view name) const {
   const std::string_view extension = PartsOf(FirstPattern(filter_)).extension;

@@ -23,6 +23,9 @@ struct FileRequest {
   std::string proposedPath;
   bool startEmpty = false;   // The name field does not start with the filter.
   std::string documentPath;  // What a relative path starts from.
+  // A host program has no extension: the list shows every file that may be run, and a name that needs no extension
+  // to name a file is taken as it is.
+  bool programs = false;
 };
 
 // How a chosen name is written. At most one of the two is on.
@@ -68,6 +71,7 @@ class FileChoice {
   Step AcceptName(const std::string& name);
   Step Refuse(std::string_view name, std::string_view reason, std::string_view caption) const;
   std::string DefaultExtension(std::string_view name) const;
+  bool IsListed(const std::string& name) const;
   std::string WrittenPath(const std::string& fullPath);
 
   Host& host_;
