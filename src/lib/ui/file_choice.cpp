@@ -10,6 +10,7 @@ namespace {
 
 constexpr size_t kLongestFilter = 12;
 constexpr std::string_view kCaption = "File Selection...";
+constexpr std::string_view kProgramPattern = "*.exe";
 constexpr std::string_view kPathTooLong =
     "The path is longer than %d characters:\n%ls\n\n"
     "Choose a shorter one, or give its folder a drive letter in win.ini.";
@@ -23,6 +24,7 @@ FileChoice::FileChoice(Host& host, const FileRequest& request, PathOptions& opti
       request_(request),
       options_(options),
       filter_(CopyStringN(request.filter, kLongestFilter)),
+      programs_(EqualNoCase(FileNameOf(FirstPattern(filter_)), kProgramPattern)),
       startDirectory_(host.Files().CurrentDirectory()) {
   if (!request_.documentPath.empty())
     request_.documentPath = NormalizePath(host.Files().FullPath(request.documentPath));
@@ -67,8 +69,7 @@ FileChoice::Step FileChoice::Accept(std::string_view typed) {
 FileChoice::Step FileChoice::AcceptName(const std::string& name) {
   const FileSystem& files = host_.Files();
   std::string fullPath = NormalizePath(files.FullPath(DefaultExtension(name)));
-  if (request_.programs && !files.Exists(fullPath) && files.Exists(name))
-    fullPath = NormalizePath(files.FullPath(name));
+  if (programs_ && !files.Exists(fullPath) && files.Exists(name)) fullPath = NormalizePath(files.FullPath(name));
   const bool exists = files.Exists(fullPath);
   if (request_.mode == FileMode::OpenExisting && !exists) return Refuse(name, "File Does Not Exist", kCaption);
   if (request_.mode == FileMode::Save && exists &&
@@ -91,7 +92,7 @@ bool FileChoice::IsListed(const std::string& name) const {
   for (std::string_view rest = filter_; !rest.empty();) {
     if (MatchesPattern(name, Trim(TakeUntil(rest, ';')))) return true;
   }
-  if (!request_.programs) return false;
+  if (!programs_) return false;
   const std::optional<FileInfo> info = host_.Files().Info(name);
   return info && info->program;
 }

@@ -23,9 +23,6 @@ struct FileRequest {
   std::string proposedPath;
   bool startEmpty = false;   // The name field does not start with the filter.
   std::string documentPath;  // What a relative path starts from.
-  // A host program has no extension: the list shows every file that may be run, and a name that needs no extension
-  // to name a file is taken as it is.
-  bool programs = false;
 };
 
 // How a chosen name is written. At most one of the two is on.
@@ -78,6 +75,9 @@ class FileChoice {
   FileRequest request_;
   PathOptions& options_;
   std::string filter_;
+  // A host program has no extension, so a list of programs shows every file that may be run, and takes a name that
+  // needs no extension to name a file as it is.
+  bool programs_;
   std::string startDirectory_;
 };
 

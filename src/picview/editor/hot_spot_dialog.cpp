@@ -127,8 +127,7 @@ class HotSpotDialog : public Dialog {
 
   // The text is a command line, in which a blank would end the program's name.
   void ChooseProgram() {
-    const std::optional<ChosenFile> file =
-        chooseFile_({.title = "Select Program Name", .filter = "*.EXE", .programs = true});
+    const std::optional<ChosenFile> file = chooseFile_({.title = "Select Program Name", .filter = "*.EXE"});
     if (file) text_->SetText(QuoteArgument(file->path));
   }
 

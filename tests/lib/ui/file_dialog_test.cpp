@@ -69,7 +69,7 @@ TEST_F(FileDialogTest, AProgramIsListedAndTakenWithOrWithoutAnExtension) {
   }
   Write("c:/tools/old.exe", "");
   Write("c:/tools/notes.txt", "");
-  request = {.filter = "*.EXE", .documentPath = "c:/docs/a/manual.kdx", .programs = true};
+  request.filter = "*.EXE";
   ASSERT_TRUE(files.EnterDirectory("c:/tools"));
   FileChoice choice(host, request, options);
   EXPECT_THAT(choice.FillFileLists().files, ElementsAre("my rec", "old.exe", "Run.EXE"));
@@ -79,7 +79,7 @@ TEST_F(FileDialogTest, AProgramIsListedAndTakenWithOrWithoutAnExtension) {
   EXPECT_FALSE(choice.Accept("notes").chosen);
   EXPECT_THAT(boxes.Take(), ElementsAre("File Does Not Exist"));
 
-  request.programs = false;
+  request.filter = "*.PIC;*.EXE";
   EXPECT_FALSE(FileChoice(host, request, options).Accept("my rec").chosen) << "other files keep their extension";
   EXPECT_THAT(FileChoice(host, request, options).FillFileLists().files, ElementsAre("old.exe", "Run.EXE"));
 }
