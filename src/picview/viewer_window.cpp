@@ -116,8 +116,8 @@ void ViewerWindow::AddMenus() {
 
 void ViewerWindow::UpdateMenus() {
   const bool loaded = viewer_.Picture() != nullptr;
-  const bool hasView = scrollFrame_->HasScrollBars() || viewer_.State().scaleToWindow;
-  menus_.SetEnabled(Command::PrintCurrentView, loaded && hasView);
+  // A view that shows the whole picture is no part of it to print; a stretched one has no scroll bars.
+  menus_.SetEnabled(Command::PrintCurrentView, loaded && scrollFrame_->HasScrollBars());
   menus_.SetEnabled(Command::PrintEntireImage, loaded);
   if (editor_) editor_->UpdateMenus(menus_);
 }

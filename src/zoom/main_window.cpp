@@ -20,7 +20,7 @@ MainWindow::MainWindow(Host& host)
     : host_(host),
       viewer_(host, *this),
       menus_(menuBar(), [this](Command command) { MainWndProc(command); }),
-      fileDialog_(host, false),
+      fileDialog_(host),
       filter_(kPageImageFilter) {
   host.SetCodedMessageButtons(Buttons::Ok);
   SetCaption(kCaption);

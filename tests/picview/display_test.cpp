@@ -1,3 +1,4 @@
+#include <QMenuBar>
 #include <QScreen>
 
 #include "picview/picture_printing.h"
@@ -64,6 +65,24 @@ TEST_F(Display, TheLastPixelCanBeReachedWhenOneBarCallsForTheOther) {
   }
   EXPECT_EQ(Client().VisibleRect().right, 400);
   EXPECT_EQ(Client().VisibleRect().bottom, 200);
+}
+
+TEST_F(Display, OnlyAViewWithScrollBarsCanBePrinted) {
+  Start("page.g4");
+  const auto printable = [&] {
+    window->menuBar()->actions().at(0)->menu()->aboutToShow();  // as when the menu opens
+    return !IsGreyed(Command::PrintCurrentView);
+  };
+  Resize(200, 100);
+  EXPECT_TRUE(printable());
+  // As the picture information dialog does.
+  State().scaleToWindow = true;
+  window->GetViewer().SwapPicture("");
+  EXPECT_FALSE(printable()) << "the stretched picture is all in sight";
+  State().scaleToWindow = false;
+  window->GetViewer().SwapPicture("");
+  Resize(200, 100);
+  EXPECT_TRUE(printable());
 }
 
 TEST_F(Display, AStretchedPictureKeepsItsStoredPlaceAndSizeWhateverTheWindow) {

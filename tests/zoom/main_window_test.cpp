@@ -195,6 +195,18 @@ TEST_F(Magnilens, AHotSpotOutlineFollowsTheEdgesOfItsPagePixelsAtEveryScale) {
   }
 }
 
+TEST_F(Magnilens, TheFileDialogOffersThePathOptions) {
+  Start("a.g4");
+  test::WhenDialogOpens([&](QWidget& dialog) {
+    for (const int option : {3138, 3139, 3140}) EXPECT_TRUE(test::Control<QWidget>(dialog, option).isVisible());
+    test::Press(dialog, 3139);
+    test::Control<TextField>(dialog, 3125).SetText("a.pic");
+    test::Press(dialog, 1);
+  });
+  Do(Command::Open);
+  EXPECT_EQ(window.windowTitle(), "Sheet A");
+}
+
 TEST_F(Magnilens, OnlyValidPercentagesAreTaken) {
   Start("a.g4");
   const auto enter = [&](const char* in, const char* out) {

@@ -10,6 +10,7 @@ namespace {
 
 constexpr size_t kLongestFilter = 12;
 constexpr std::string_view kCaption = "File Selection...";
+constexpr std::string_view kProgramPattern = "*.exe";
 constexpr std::string_view kPathTooLong =
     "The path is longer than %d characters:\n%ls\n\n"
     "Choose a shorter one, or give its folder a drive letter in win.ini.";
@@ -23,6 +24,7 @@ FileChoice::FileChoice(Host& host, const FileRequest& request, PathOptions& opti
       request_(request),
       options_(options),
       filter_(CopyStringN(request.filter, kLongestFilter)),
+      programs_(EqualNoCase(FileNameOf(FirstPattern(filter_)), kProgramPattern)),
       startDirectory_(host.Files().CurrentDirectory()) {
   if (!request_.documentPath.empty()) request_.documentPath = FullFilePath(host.Files(), request.documentPath);
   const std::string_view folder = FolderOf(FirstPattern(filter_));
@@ -38,10 +40,7 @@ FileChoice::FileLists FileChoice::FillFileLists() const {
   const FileSystem::Listing listing = files.List(".");
   FileLists lists;
   for (const std::string& name : listing.files) {
-    bool matches = false;
-    for (std::string_view rest = filter_; !rest.empty() && !matches;)
-      matches = MatchesPattern(name, Trim(TakeUntil(rest, ';')));
-    if (matches) lists.files.push_back(name);
+    if (IsListed(name)) lists.files.push_back(name);
   }
   if (files.FullPath("..") != files.CurrentDirectory()) lists.places.emplace_back("[..]");
   for (const std::string& name : listing.directories) lists.places.push_back("[" + name + "]");
@@ -68,8 +67,10 @@ FileChoice::Step FileChoice::Accept(std::string_view typed) {
 // The name's directory is the current one by now.
 FileChoice::Step FileChoice::AcceptName(const std::string& name) {
   // The name keeps its case: it is the file that is opened or written, also beside one that differs only in case.
-  const std::string fullPath = FullFilePath(host_.Files(), DefaultExtension(name));
-  const bool exists = host_.Files().Exists(fullPath);
+  const FileSystem& files = host_.Files();
+  std::string fullPath = FullFilePath(files, DefaultExtension(name));
+  if (programs_ && !files.Exists(fullPath) && files.Exists(name)) fullPath = FullFilePath(files, name);
+  const bool exists = files.Exists(fullPath);
   if (request_.mode == FileMode::OpenExisting && !exists) return Refuse(name, "File Does Not Exist", kCaption);
   if (request_.mode == FileMode::Save && exists &&
       !host_.Boxes().Confirm("File Exists, Overwrite It?", kCaption, Icon::Question)) {
@@ -86,6 +87,15 @@ FileChoice::Step FileChoice::Refuse(std::string_view name, std::string_view reas
 }
 
 void FileChoice::Cancel() { std::ignore = host_.Files().EnterDirectory(startDirectory_); }
+
+bool FileChoice::IsListed(const std::string& name) const {
+  for (std::string_view rest = filter_; !rest.empty();) {
+    if (MatchesPattern(name, Trim(TakeUntil(rest, ';')))) return true;
+  }
+  if (!programs_) return false;
+  const std::optional<FileInfo> info = host_.Files().Info(name);
+  return info && info->program;
+}
 
 std::string FileChoice::DefaultExtension(std::string_view name) const {
   const std::string_view extension = PartsOf(FirstPattern(filter_)).extension;

@@ -68,12 +68,16 @@ class FileChoice {
   Step AcceptName(const std::string& name);
   Step Refuse(std::string_view name, std::string_view reason, std::string_view caption) const;
   std::string DefaultExtension(std::string_view name) const;
+  bool IsListed(const std::string& name) const;
   std::string WrittenPath(const std::string& fullPath);
 
   Host& host_;
   FileRequest request_;
   PathOptions& options_;
   std::string filter_;
+  // A host program has no extension, so a list of programs shows every file that may be run, and takes a name that
+  // needs no extension to name a file as it is.
+  bool programs_;
   std::string startDirectory_;
 };
 

@@ -37,13 +37,13 @@ class PathLabel : public Label {
 
 class DlgOpenBox : public Dialog {
  public:
-  DlgOpenBox(QWidget* owner, Host& host, const FileRequest& request, PathOptions& options, bool offersPathOptions)
+  DlgOpenBox(QWidget* owner, Host& host, const FileRequest& request, PathOptions& options)
       : Dialog(owner, request.title.empty() ? "File Open" : request.title),
         host_(host),
         options_(options),
         choice_(host, request, options) {
     AddLists();
-    AddPathOptions(offersPathOptions);
+    AddPathOptions();
     QPushButton* ok =
         AddDefaultButton(ControlId::Ok, request.mode == FileMode::Save ? "&Save" : "&Open", [this] { DlgFnOpen(); });
     AddCancelButton("Cancel");
@@ -92,11 +92,10 @@ class DlgOpenBox : public Dialog {
     list->OnDoubleClick([this] { DlgFnOpen(); });
   }
 
-  void AddPathOptions(bool shown) {
+  void AddPathOptions() {
     auto* row = new QHBoxLayout;
     for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{includeDrive_, relativePath_, fullPath_}) {
       option->setAutoExclusive(false);
-      if (!shown) option->hide();
       row->addWidget(option);
     }
     Body()->addLayout(row);
@@ -159,7 +158,7 @@ class DlgOpenBox : public Dialog {
 }  // namespace
 
 std::optional<ChosenFile> FileDialog::OpenFileBox(QWidget* owner, const FileRequest& request) {
-  return DlgOpenBox(owner, host_, request, options_, offersPathOptions_).Choose();
+  return DlgOpenBox(owner, host_, request, options_).Choose();
 }
 
 }  // namespace vorn

@@ -12,7 +12,7 @@ namespace vorn {
 // One for the life of a program, because the path options last from one choice to the next.
 class FileDialog {
  public:
-  explicit FileDialog(Host& host, bool offersPathOptions = true) : host_(host), offersPathOptions_(offersPathOptions) {}
+  explicit FileDialog(Host& host) : host_(host) {}
 
   // After a choice the current directory is the file's; after Cancel it is as before.
   std::optional<ChosenFile> OpenFileBox(QWidget* owner, const FileRequest& request);
@@ -20,7 +20,6 @@ class FileDialog {
 
  private:
   Host& host_;
-  bool offersPathOptions_;
   PathOptions options_;
 };
 

@@ -77,7 +77,8 @@ std::optional<FileInfo> HostFileInfo(const HostPath& path) {
                   .size = static_cast<uint64_t>(status.st_size),
                   .device = status.st_dev,
                   .inode = status.st_ino,
-                  .readOnly = IsReadOnly(path, status)};
+                  .readOnly = IsReadOnly(path, status),
+                  .program = access(path.c_str(), X_OK) == 0};
 }
 
 Result<InputFile> InputFile::Open(const HostPath& path) {

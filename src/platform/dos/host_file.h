@@ -50,6 +50,7 @@ struct FileInfo {
   uint64_t device = 0;
   uint64_t inode = 0;
   bool readOnly = false;  // No write bit, or no right to write. It binds root too.
+  bool program = false;   // The user may run it.
   bool operator==(const FileInfo&) const = default;
 };
 

@@ -84,7 +84,8 @@ std::string SystemEditor() {
 
 StartResult HostProgramStarter::Start(std::string_view commandLine) {
   std::string_view tail = Trim(commandLine);
-  std::string name = TakeWord(tail);
+  const std::string written = TakeWord(tail);
+  std::string name = written;
   if (EndsWithNoCase(name, ".exe")) name.resize(name.size() - 4);
   if (name.empty()) return StartResult::FileNotFound;
 
@@ -104,8 +105,14 @@ StartResult HostProgramStarter::Start(std::string_view commandLine) {
     return StartPif(pif, std::move(command), words);
   }
   if (isPif) return NotFound(name);
-  if (FolderOf(name).empty()) return StartHostCommand({ToUtf8(name)}, words);
+  // A host program is called as its file is named, and that name may end in ".exe" after all.
+  const StartResult started = StartHostProgram(name, words);
+  const bool missing = started == StartResult::FileNotFound || started == StartResult::PathNotFound;
+  return missing && name != written ? StartHostProgram(written, words) : started;
+}
 
+StartResult HostProgramStarter::StartHostProgram(const std::string& name, const Arguments& words) const {
+  if (FolderOf(name).empty()) return StartHostCommand({ToUtf8(name)}, words);
   const std::string path = files_.FromArgument(name);
   return files_.Exists(path) ? StartHostCommand({*files_.ToHost(path)}, words) : NotFound(name);
 }

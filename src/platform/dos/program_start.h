@@ -33,9 +33,9 @@ std::string QuoteArgument(std::string_view path);
 // The program that edits a text file: $EDITOR, else write.exe.
 std::string SystemEditor();
 
-// Drops ".exe" from the program's name. A name without a directory is looked for beside the running program, then as
-// a .pif file in the home, then on PATH. The suite's window programs get their arguments as written; all others get
-// host paths.
+// Drops ".exe" from the program's name, unless only the name with it names a host program. A name without a
+// directory is looked for beside the running program, then as a .pif file in the home, then on PATH. The suite's window
+// programs get their arguments as written; all others get host paths.
 //
 // A .pif file is a profile whose [Program] Command names a host command, beside the running program or on PATH. Its
 // keys in [Outputs] are options that a file name follows: the file is made anew, holding the key's value, before the
@@ -52,6 +52,7 @@ class HostProgramStarter : public ProgramStarter {
 
   std::optional<HostPath> Sibling(const std::string& name) const;
   StartResult StartPif(const Profile& pif, Arguments command, const Arguments& words) const;
+  StartResult StartHostProgram(const std::string& name, const Arguments& words) const;
   StartResult StartHostCommand(Arguments command, const Arguments& words) const;
   StartResult NotFound(const std::string& name) const;
   std::string HostArgument(const std::string& word) const;

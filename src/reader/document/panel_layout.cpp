@@ -27,11 +27,13 @@ int EffectiveDepth(const PanelState& state, Size client) {
 
 void PlaceButtons(const PanelState& state, int depth, PanelLayout& layout) {
   const PanelSettings& p = state.currentPanel;
+  // A row starts one pixel inside the left margin, as the panels that documents were laid out for did.
+  const int left = p.xOffset - 1;
   int place = 0;
   for (int slot = 0; slot < ButtonSet::kSlots; ++slot) {
     const bool shown = state.panelButtons.slots[slot].shown;
     if (shown) {
-      layout.buttons[slot] = Rect::At(p.xOffset + place % depth * (p.width + p.horizontalGap),
+      layout.buttons[slot] = Rect::At(left + place % depth * (p.width + p.horizontalGap),
                                       p.yOffset + place / depth * (p.height + p.verticalGap), p.width, p.height);
     }
     if (shown || !state.panelMoveable) ++place;

@@ -13,18 +13,21 @@
 namespace vorn::reader {
 namespace {
 
-// A later instance leaves a corner of the first one in sight.
 constexpr int kLaterInstanceOffset = 24;
 
 }  // namespace
+
+QRect MainWindowPlace(const QRect& screen, bool firstInstance) {
+  const int offset = firstInstance ? 0 : kLaterInstanceOffset;
+  return screen.adjusted(offset, offset, 0, 0);
+}
 
 int FolioMain(int argc, char** argv, const AuthoringFactory& makeAuthoring) {
   return RunProgram(argc, argv, makeAuthoring ? "folio" : "foliolite", ProgramKind::Documents, [&](Program& program) {
     MainWindow window(program.host, makeAuthoring);
     program.boxes.SetMainWindow(&window);
 
-    const int offset = program.firstInstance ? 0 : kLaterInstanceOffset;
-    const QRect place = window.screen()->availableGeometry().adjusted(offset, offset, -offset, -offset);
+    const QRect place = MainWindowPlace(window.screen()->availableGeometry(), program.firstInstance);
     window.move(place.topLeft());
     window.resize(place.size());
     if (program.firstInstance) window.setWindowState(Qt::WindowMaximized);

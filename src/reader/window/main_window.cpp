@@ -75,7 +75,7 @@ Needs MainWindow::Conditions() const {
          when(authoring_ != nullptr, Needs::Authoring) | (InRevisableMode() ? Needs::Revisable : Needs::Composed) |
          when(!pageImages_.AreShown(), Needs::NoPageImages) |
          when(viewing.PageImageName().has_value(), Needs::PageImage) |
-         when(state_.placeMarker.has_value(), Needs::PlaceMarker) |
+         when(state_.placeMarker.has_value() || text_->InMarkerMode(), Needs::PlaceMarker) |
          when(viewing.DocumentLoaded() && viewing.CurrentDocument()->fileTag.GetAttributeValue("PARTLIST"),
               Needs::PartList);
 }

@@ -69,11 +69,12 @@ bool MainWindow::RunMovementCommand(Command command) {
     case Command::NextHotSpot: text_->NextHotSpotCaret(); break;
     case Command::Activate: text_->ActivateCaretHotSpot(); break;
     case Command::SetPlaceMarker: text_->BeginMarkerMode(); break;
-    case Command::GoToPlaceMarker: {
-      const PlaceMarker marker = *state_.placeMarker;
-      navigator.ShowPlace(marker.documentPath, marker.frameNumber, marker.scrollPosition);
+    // Between Set and the click that places it there may be no marker yet.
+    case Command::GoToPlaceMarker:
+      if (const std::optional<PlaceMarker> marker = state_.placeMarker) {
+        navigator.ShowPlace(marker->documentPath, marker->frameNumber, marker->scrollPosition);
+      }
       break;
-    }
     default: return false;
   }
   return true;
@@ -97,7 +98,10 @@ bool MainWindow::RunViewCommand(Command command) {
     case Command::ShowTags: options.showTags = !options.showTags; break;
     case Command::Ruler: options.rulerShown = !options.rulerShown; break;
     case Command::ShowPageImages: pageImages_.Toggle(); break;
-    case Command::RemovePlaceMarker: state_.placeMarker.reset(); break;
+    case Command::RemovePlaceMarker:
+      state_.placeMarker.reset();
+      text_->EndMarkerMode();
+      break;
     default: return false;
   }
   return true;

@@ -203,7 +203,7 @@ void SearchDialog::SearchDlg() {
       return ShowOutcome();
     case SearchScope::Domain:
       domain_ = searcher_.BeginDomainSearch();
-      return domain_ ? nextDocument_.start() : status_->clear();
+      return domain_ ? nextDocument_.start() : ShowOutcome();
   }
 }
 

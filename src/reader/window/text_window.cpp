@@ -118,6 +118,12 @@ void TextWindow::BeginMarkerMode() {
   setCursor(MarkerCursor(devicePixelRatioF()));
 }
 
+void TextWindow::EndMarkerMode() {
+  if (!markerMode_) return;
+  markerMode_ = false;
+  ChooseCursor();
+}
+
 bool TextWindow::TakeMarkerCommand(Command command) {
   if (!markerMode_) return false;
   switch (command) {
@@ -134,7 +140,7 @@ void TextWindow::PlaceMarkerAt(Point point) {
   const Viewing& viewing = state_.viewing;
   const int scroll = viewing.ScrollPosition();
   state_.placeMarker = {viewing.DocumentPath(), viewing.CurrentFrame().number, scroll, {point.x, point.y + scroll}};
-  markerMode_ = false;
+  EndMarkerMode();
   client_.markerPlaced();
   RequestRepaint();
 }

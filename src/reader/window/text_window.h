@@ -39,6 +39,9 @@ class TextWindow : public Canvas {
 
   // The next click or Enter places the marker.
   void BeginMarkerMode();
+  // The marker is not to be placed after all.
+  void EndMarkerMode();
+  bool InMarkerMode() const { return markerMode_; }
   // Takes the commands of the arrow keys and Enter while the marker is being placed.
   bool TakeMarkerCommand(Command command);
 

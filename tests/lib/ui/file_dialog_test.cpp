@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include <QTest>
 
 #include "platform/gui/controls.h"
@@ -59,6 +61,28 @@ TEST_F(FileDialogTest, StaysOpenOnWhatCannotBeChosen) {
   EXPECT_FALSE(FileChoice(host, request, options).Accept(std::string(70, 'x')).chosen);
   EXPECT_THAT(boxes.Take(), ElementsAre("Bad Drive Or Directory", "File Does Not Exist", "File Exists, Overwrite It?",
                                         testing::StartsWith("The path is longer")));
+}
+
+TEST_F(FileDialogTest, AProgramIsListedAndTakenWithOrWithoutAnExtension) {
+  for (const char* program : {"c:/tools/my rec", "c:/tools/Run.EXE"}) {
+    Write(program, "#!/bin/sh\n");
+    std::filesystem::permissions(*files.ToHost(program), std::filesystem::perms::owner_all);
+  }
+  Write("c:/tools/old.exe", "");
+  Write("c:/tools/notes.txt", "");
+  request.filter = "*.EXE";
+  ASSERT_TRUE(files.EnterDirectory("c:/tools"));
+  FileChoice choice(host, request, options);
+  EXPECT_THAT(choice.FillFileLists().files, ElementsAre("my rec", "old.exe", "Run.EXE"));
+  EXPECT_EQ(choice.Accept("my rec").chosen.value().path, "/tools/my rec");
+  EXPECT_EQ(choice.Accept("run").chosen.value().path, "/tools/Run.EXE") << "as the host spells it";
+  EXPECT_EQ(choice.Accept("old").chosen.value().path, "/tools/old.exe");
+  EXPECT_FALSE(choice.Accept("notes").chosen);
+  EXPECT_THAT(boxes.Take(), ElementsAre("File Does Not Exist"));
+
+  request.filter = "*.PIC;*.EXE";
+  EXPECT_FALSE(FileChoice(host, request, options).Accept("my rec").chosen) << "other files keep their extension";
+  EXPECT_THAT(FileChoice(host, request, options).FillFileLists().files, ElementsAre("old.exe", "Run.EXE"));
 }
 
 TEST_F(FileDialogTest, ListsWhereTheUserGoesAndCancelGoesBack) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "picview/editor/frame_links.h"
 #include "tests/picview/editor/editor_fixture.h"
 
@@ -74,6 +76,10 @@ TEST_F(HotSpotInformation, ListFilesFillsInAPathOrAFrameReference) {
     return ListFiles(kind, prepare);
   };
   EXPECT_EQ(from(Kind::Program, [] { WillChoose("docs/tool"); }), "/Docs/tool.exe");
+  // A host program has no extension, and a blank in its path would end its name on the command line.
+  Write("c:/my tools/my rec", "");
+  std::filesystem::permissions(*files.ToHost("c:/my tools/my rec"), std::filesystem::perms::owner_all);
+  EXPECT_EQ(from(Kind::Program, [] { WillChoose("my tools/my rec"); }), "\"/my tools/my rec\"");
   EXPECT_EQ(from(Kind::Picture, [] { WillChoose("a"); }), "/a.pic");
   for (const auto& [button, reference] : {std::pair(kOk, "!/Docs/Manual.kdx!PUMP"), {kCancel, "!/Docs/Manual.kdx"}}) {
     const std::vector<int> choice = {button};

@@ -128,7 +128,7 @@ TEST_F(PictureInformation, ScaleToWindowFollowsTheWindowAndIsSavedByTheExitQuest
   for (const int width : {333, 217, 777, 200}) Resize(width, 2 * width);
   EXPECT_EQ(ClientSize(), (Size{200, 400}));
   EXPECT_EQ(Client().Image().pixel(50, 100), cgm::kInk);
-  EXPECT_FALSE(IsGreyed(Command::PrintCurrentView));
+  EXPECT_TRUE(IsGreyed(Command::PrintCurrentView)) << "a stretched picture has no scroll bars";
   Do(Command::Exit);
   EXPECT_TRUE(Saved().header.scaleToWindow);
   EXPECT_EQ(ShapeOf(Saved().hotSpots[0]), (Shape{{50, 102}, {99, 198}}));

@@ -35,6 +35,22 @@ TEST_F(CommandLineTest, APifFileNamesTheHostCommandWhichGetsHostPaths) {
   EXPECT_EQ(Launch("write.exe " + QuoteArgument("c:\\my docs\\a.kdx")), "[--new][" + document.string() + "]");
 }
 
+TEST_F(CommandLineTest, AHostProgramRunsByItsOwnNameWithOrWithoutAnExtension) {
+  Install("drive_c/My Tools/my rec.exe");
+  Install("drive_c/My Tools/rec");
+  const struct {
+    std::string commandLine;
+    std::string seen;
+  } cases[] = {
+      {QuoteArgument("/my tools/my rec.exe") + " a", "[a]"},
+      {QuoteArgument("c:/My Tools/rec") + " b", "[b]"},
+      {"\"/my tools/rec.exe\"", "[]"},
+      {"c:\\my\" \"tools\\my\" \"rec.EXE", "[]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Launch(c.commandLine), c.seen) << c.commandLine;
+  EXPECT_EQ(starter.Start("\"/my tools/none.exe\""), StartResult::FileNotFound);
+}
+
 TEST_F(CommandLineTest, TheSuitesProgramsGetTheirLineAsWritten) {
   Install("bin/foliolite");
   EXPECT_EQ(Launch("C:/VORN\\programs\\foliolite.exe -userid1 !C:/a.kdx!Two  \"words\""),

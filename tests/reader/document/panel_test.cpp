@@ -63,6 +63,19 @@ TEST_F(PanelTest, ButtonsAreInheritedPackedAndFoundByTheirLetter) {
   EXPECT_EQ(panel.panelButtons.FindByKeyLetter('B')->type, ButtonType::Back);
 }
 
+TEST_F(PanelTest, EveryRowOfButtonsStartsOnePixelLeftOfTheMargin) {
+  Open("<FILE LOC=T XOFS=5 YOFS=3 HGAP=6 VGAP=2 DEPTH=4><FRAME>");
+  const PanelLayout layout = LayoutPanel(panel, {800, 600});
+  const struct {
+    int slot;
+    Point place;
+  } cases[] = {{0, {4, 3}}, {1, {52, 3}}, {3, {148, 3}}, {4, {4, 43}}, {10, {100, 83}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ((Point{layout.buttons[c.slot].left, layout.buttons[c.slot].top}), c.place) << c.slot;
+    EXPECT_EQ(layout.buttons[c.slot].Width(), 42);
+  }
+}
+
 TEST_F(PanelTest, TheReadersSideHoldsForEveryFrame) {
   Open("<FILE LOC=T DEPTH=11><FRAME></FRAME><FRAME LOC=B></FRAME>");
   panel.SetPanelPosition(PanelSide::Left);

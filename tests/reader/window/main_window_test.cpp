@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 
 #include "lib/text.h"
 #include "lib/ui/qt_geometry.h"
 #include "platform/gui/controls.h"
+#include "reader/window/folio_program.h"
 #include "reader/window/outside_programs.h"
 #include "reader/window/text_printing.h"
 #include "tests/support/gui_test.h"
@@ -169,6 +171,43 @@ TEST_F(MainWindowTest, ScrollingStopsAtBothEndsAndThePlaceMarkerRemembersIt) {
   EXPECT_EQ(Label(), "long");
   EXPECT_EQ(Shown().ScrollPosition(), 60);
   EXPECT_EQ(window->Text().Request().placeMarker, (Point{100, 160}));
+}
+
+TEST_F(MainWindowTest, SettingThePlaceMarkerOffersGotoAndRemoveAtOnce) {
+  Start("-userid3 !doc.kdx!long");
+  const auto item = [&](std::string_view name) {
+    for (QAction* action : window->menuBar()->findChildren<QAction*>()) {
+      if (action->text().remove('&').section('\t', 0, 0) == ToQt(name)) return action;
+    }
+    ADD_FAILURE() << name;
+    return new QAction(&*window);
+  };
+  QAction* goTo = item("Goto Place Marker");
+  QAction* remove = item("Remove Place Marker");
+  EXPECT_FALSE(goTo->isEnabled());
+
+  Press(Qt::Key_F2);
+  EXPECT_TRUE(goTo->isEnabled());
+  EXPECT_TRUE(remove->isEnabled());
+  EXPECT_EQ(goTo->text(), "&Goto Place Marker\tCtrl-F2");
+  EXPECT_EQ(remove->text(), "&Remove Place Marker\tAlt-F2");
+  Press(Qt::Key_F2, Qt::ControlModifier);  // Nothing is placed yet to go to.
+  EXPECT_EQ(Label(), "long");
+
+  // Remove before the click withdraws the marker that was to be placed.
+  Press(Qt::Key_F2, Qt::AltModifier);
+  EXPECT_FALSE(goTo->isEnabled());
+  EXPECT_EQ(goTo->text(), "Goto Place Marker");
+  EXPECT_EQ(remove->text(), "Remove Place Marker");
+  Click({100, 100});
+  EXPECT_FALSE(window->Text().Request().placeMarker);
+  EXPECT_FALSE(goTo->isEnabled());
+}
+
+TEST(MainWindowPlaceTest, ALaterInstanceIsTheScreenLessItsPosition) {
+  EXPECT_EQ(MainWindowPlace({0, 0, 1280, 1024}, true), QRect(0, 0, 1280, 1024));
+  EXPECT_EQ(MainWindowPlace({0, 0, 1280, 1024}, false), QRect(24, 24, 1256, 1000));
+  EXPECT_EQ(MainWindowPlace({0, 30, 1280, 994}, false), QRect(24, 54, 1256, 970));
 }
 
 TEST_F(MainWindowTest, ExitSavesThePlaceForPreviousDocument) {

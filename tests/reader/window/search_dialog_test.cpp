@@ -86,6 +86,17 @@ TEST_F(SearchDialogTest, AFrameSearchHasOneKeyAndEndsTheDialogOnlyWhenItFinds) {
   EXPECT_THAT(viewing.SearchHits(), ElementsAre(17));
 }
 
+TEST_F(SearchDialogTest, ADomainListThatCannotBeOpenedFindsNothing) {
+  InDialog([&](QWidget& dialog) {
+    Search(dialog, kFileScope, "oil");
+    Search(dialog, kDomainScope, "oil");
+    EXPECT_THAT(boxes.Take(), ElementsAre("P0009"));
+    EXPECT_EQ(StatusOf(dialog), "Not Found");
+    EXPECT_EQ(Control<ListBox>(dialog, kHits).count(), 0);
+    EXPECT_FALSE(Control<QWidget>(dialog, kGoTo).isEnabled());
+  });
+}
+
 TEST_F(SearchDialogTest, CancelStopsADomainSearchAndKeepsWhatItFound) {
   Write("all.lst", "b.kdx\na.kdx\n");
   InDialog([&](QWidget& dialog) {
