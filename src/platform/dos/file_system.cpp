@@ -169,6 +169,11 @@ Result<std::string> FileSystem::Read(std::string_view path) const {
   return host ? ReadHostFile(*host) : host.Failure();
 }
 
+Result<InputFile> FileSystem::Open(std::string_view path) const {
+  const Result<HostPath> host = ToHost(path);
+  return host ? InputFile::Open(*host) : host.Failure();
+}
+
 Status FileSystem::Replace(std::string_view path, std::string_view bytes, std::optional<FileTime> modified) const {
   const Result<HostPath> host = ToHost(path);
   return host ? ReplaceHostFile(*host, bytes, modified) : host.Failure();

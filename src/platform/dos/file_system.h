@@ -54,6 +54,8 @@ class FileSystem {
   Listing List(std::string_view directory) const;
 
   Result<std::string> Read(std::string_view path) const;
+  // For a file that is read a part at a time.
+  Result<InputFile> Open(std::string_view path) const;
   // Creates or replaces the file in one step; see FileReplacement.
   Status Replace(std::string_view path, std::string_view bytes, std::optional<FileTime> modified = std::nullopt) const;
   // For files that several programs change; see UpdateHostFile.
