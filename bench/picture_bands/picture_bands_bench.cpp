@@ -1,6 +1,4 @@
 // Showing a bitmap of 1.2 GB: what plateshow holds for it, and how much of it the first paint reads.
-#include <fstream>
-
 #include <QApplication>
 
 #include "bench/program_memory.h"
@@ -8,6 +6,7 @@
 #include "lib/format.h"
 #include "lib/picture/kind_detection.h"
 #include "picview/viewer_window.h"
+#include "tests/support/bytes_read.h"
 #include "tests/support/large_bitmap.h"
 #include "tests/support/test_host.h"
 
@@ -16,15 +15,6 @@ namespace {
 
 constexpr double kMegabyte = 1 << 20;
 constexpr int kSide = 20000;
-
-// What this process has read of files so far.
-uint64_t BytesRead() {
-  std::ifstream io("/proc/self/io");
-  std::string key;
-  uint64_t value = 0;
-  while (io >> key >> value && key != "rchar:") continue;
-  return value;
-}
 
 void Settle() {
   for (int round = 0; round < 40; ++round) QApplication::processEvents();
@@ -49,10 +39,10 @@ void Run() {
   // bytes as it wakes, and the most of three empty starts stands for that.
   const auto bytesToStart = [&](std::string_view commandLine) {
     picview::ViewerWindow window(test.host, {}, [](int) {});
-    const uint64_t before = BytesRead();
+    const uint64_t before = test::BytesRead();
     window.Start(commandLine);
     Settle();
-    return std::pair(BytesRead() - before, window.GetCanvas().size());
+    return std::pair(test::BytesRead() - before, window.GetCanvas().size());
   };
   bytesToStart("");
   uint64_t toStart = 0;

@@ -1,10 +1,9 @@
-#include <fstream>
-
 #include <QScreen>
 
 #include "lib/ui/qt_geometry.h"
 #include "picview/picture_printing.h"
 #include "tests/picview/viewer_fixture.h"
+#include "tests/support/bytes_read.h"
 #include "tests/support/large_bitmap.h"
 
 namespace vorn::picview {
@@ -150,15 +149,6 @@ TEST_F(Display, PrintsThePictureOrTheViewStretchedUnderItsHeader) {
   EXPECT_EQ(Print(Rect{200, 0, 600, 200}), QRect(25, 25, 25, 25));
 }
 
-// What this process has read of files so far.
-uint64_t BytesRead() {
-  std::ifstream io("/proc/self/io");
-  std::string key;
-  uint64_t value = 0;
-  while (io >> key >> value && key != "rchar:") continue;
-  return value;
-}
-
 // Too large to hold: black but for its last rows, which are white, and a black square near its far corner.
 TEST_F(Display, ABitmapTooLargeToHoldIsShownScrolledAndPrintedFromItsFile) {
   constexpr int kSide = 7400;
@@ -190,9 +180,9 @@ TEST_F(Display, ABitmapTooLargeToHoldIsShownScrolledAndPrintedFromItsFile) {
 
   // A repaint reads what it shows, and little else: the event loop reads a few bytes of its own.
   const uint64_t shown = uint64_t(Client().width()) * Client().height();
-  const uint64_t before = BytesRead();
+  const uint64_t before = test::BytesRead();
   Client().RepaintNow();
-  const uint64_t read = BytesRead() - before;
+  const uint64_t read = test::BytesRead() - before;
   EXPECT_GE(read, shown);
   EXPECT_LE(read, shown + 1024);
 
