@@ -1,10 +1,7 @@
 // Repainting a very large scanned page, and the memory that magnilens needs for it.
-#include <fstream>
-
 #include <QApplication>
-#include <QProcess>
-#include <QThread>
 
+#include "bench/program_memory.h"
 #include "bench/ratio.h"
 #include "lib/ui/dib_image.h"
 #include "lib/ui/page_canvas.h"
@@ -28,30 +25,6 @@ std::string LargePageFile() {
   });
 }
 
-std::string ProcessLine(const QProcess& process, std::string_view file, std::string_view start) {
-  std::ifstream lines(Format("/proc/%ld/%s", process.processId(), file));
-  std::string line;
-  while (std::getline(lines, line) && !line.starts_with(start)) continue;
-  return line.substr(start.size());
-}
-
-// The most that magnilens has held by the time it comes to rest.
-double PeakMegabytes(const test::TestHost& test, const QStringList& arguments) {
-  constexpr int kRestMilliseconds = 500;
-  qputenv("VORN_HOME", test.home.Path().c_str());
-  QProcess process;
-  process.start(QString::fromStdString(test::BuildFolder() / "bin/magnilens"), arguments);
-  process.waitForStarted();
-  for (std::string before, now = "?"; now != before; now = ProcessLine(process, "stat", "")) {
-    before = now;
-    QThread::msleep(kRestMilliseconds);
-  }
-  const double kilobytes = std::stod(ProcessLine(process, "status", "VmHWM:"));
-  process.kill();
-  process.waitForFinished();
-  return kilobytes * 1024 / kMegabyte;
-}
-
 void Run() {
   test::TestHost test;
   test.Write("large.g4", LargePageFile());
@@ -67,8 +40,8 @@ void Run() {
       "Repaint 13,824 x 19,008 at 1,000 rows / QImage::scaled, smooth", [&] { canvas.RepaintNow(); },
       [&] { benchmark::DoNotOptimize(page.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)); }, 0.01);
 
-  const double empty = PeakMegabytes(test, {});
-  const double loaded = PeakMegabytes(test, {"C:/large.g4"});
+  const double empty = bench::PeakMegabytes(test, "magnilens", {});
+  const double loaded = bench::PeakMegabytes(test, "magnilens", {"C:/large.g4"});
   const double bitmap = static_cast<double>(page.sizeInBytes()) / kMegabyte;
   bench::ReportFigure("MB that magnilens holds beyond an empty window and the 1-bit page", loaded - empty - bitmap, 32,
                       Format("%d MB against %d MB", static_cast<int>(loaded), static_cast<int>(empty)));

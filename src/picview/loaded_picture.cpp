@@ -1,5 +1,7 @@
 #include "picview/loaded_picture.h"
 
+#include <QApplication>
+
 #include "lib/picture/raster_picture.h"
 #include "lib/ui/dib_image.h"
 
@@ -40,6 +42,23 @@ std::optional<LoadedPicture> LoadRaster(Host& host, std::string_view file, std::
   }
   const Size size = raster.dib->Extent();
   return LoadedPicture{raster.kind, std::move(image), size, std::move(raster.dib)};
+}
+
+std::optional<LoadedPicture> LoadBands(InputFile& file, std::string_view head) {
+  std::optional<BitmapBands> bands = BitmapBands::Open(file, head);
+  if (!bands) return std::nullopt;
+  const Size size = bands->Extent();
+  return LoadedPicture{.size = size, .bands = std::make_shared<const BitmapBands>(*std::move(bands))};
+}
+
+void ReportBandFailure(Host& host, BandFailure failure, std::string_view path, bool focused) {
+  if (failure == BandFailure::Unread) {
+    host.ShowCodedMessage("D0002", path);
+  } else if (focused) {
+    host.ShowCodedMessage("D0001");
+  } else {
+    QApplication::beep();
+  }
 }
 
 }  // namespace vorn::picview

@@ -43,7 +43,13 @@ void PictureCanvas::PaintPicture(QPainter& painter) const {
   const LoadedPicture* picture = viewer_.Picture();
   if (!picture) return;
   const QRect whole({0, 0}, ToQt(viewer_.DisplaySize()));
-  if (whole == picture->image.rect()) {
+  if (picture->bands) {
+    const QRect source({0, 0}, ToQt(picture->size));
+    if (const std::optional<BandFailure> failure =
+            DrawDibBands(painter, whole, *picture->bands, source, ToQt(VisibleRect()))) {
+      ReportBandFailure(viewer_.GetHost(), *failure, viewer_.State().picturePath, window()->isActiveWindow());
+    }
+  } else if (whole == picture->image.rect()) {
     // Only what can be seen, so that a large scan scrolls as fast as a small one.
     const QRect visible = whole & ToQt(VisibleRect());
     DrawBitmap(painter, visible, picture->image, visible);

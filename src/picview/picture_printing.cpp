@@ -1,6 +1,7 @@
 #include "picview/picture_printing.h"
 
 #include "lib/ui/picture_heading.h"
+#include "lib/ui/qt_geometry.h"
 #include "platform/gui/bitmap_drawing.h"
 
 namespace vorn::picview {
@@ -23,10 +24,22 @@ Status PrintPicture(PrintJob& job, const Viewer& viewer, std::optional<Rect> vie
   if (Status begun = job.Begin(); !begun) return begun;
 
   PrintPictureHeading(job, kHeading, now, viewer.State().header.title);
-  const QImage& image = viewer.Picture()->image;
+  const LoadedPicture& picture = *viewer.Picture();
   const bool whole = !view || viewer.State().scaleToWindow;
   const QRect target(0, kPictureTop, job.PageSize().width(), job.PageSize().height() - kPictureTop);
-  DrawBitmap(job.Painter(), target, image, whole ? image.rect() : SourceOf(*view, viewer.DisplaySize(), image.size()));
+  if (!picture.bands) {
+    const QImage& image = picture.image;
+    DrawBitmap(job.Painter(), target, image,
+               whole ? image.rect() : SourceOf(*view, viewer.DisplaySize(), image.size()));
+    return job.Finish();
+  }
+  const QRect all({0, 0}, ToQt(picture.size));
+  const QRect source = whole ? all : SourceOf(*view, viewer.DisplaySize(), all.size()) & all;
+  if (const std::optional<BandFailure> failure = DrawDibBands(job.Painter(), target, *picture.bands, source, target)) {
+    job.Abandon();
+    ReportBandFailure(viewer.GetHost(), *failure, viewer.State().picturePath, true);
+    return {};
+  }
   return job.Finish();
 }
 

@@ -143,13 +143,7 @@ void Viewer::FreePicture() {
 bool Viewer::LoadPicture(Occasion occasion, const std::optional<cgm::CgmView>& zoomed) {
   const Hourglass hourglass;
   FreePicture();
-  if (const Result<std::string> file = host_.Files().Read(pictureLocation_); !file) {
-    host_.ShowCodedMessage("F0004", state_.picturePath);
-  } else if (DetectPictureKind(*file) == PictureKind::Cgm) {
-    picture_ = LoadMetafile(*file, occasion, zoomed);
-  } else {
-    picture_ = LoadRaster(host_, *file, state_.picturePath);
-  }
+  picture_ = ReadPicture(occasion, zoomed);
   if (picture_ && !picture_->IsMetafile()) {
     FitWindowToPicture(occasion);
   } else {
@@ -158,6 +152,31 @@ bool Viewer::LoadPicture(Occasion occasion, const std::optional<cgm::CgmView>& z
   frame_.Refresh();
   FollowDisplaySize();
   return picture_.has_value();
+}
+
+// A bitmap that is too large to hold is read no further than its header; any other picture is read whole.
+std::optional<LoadedPicture> Viewer::ReadPicture(Occasion occasion, const std::optional<cgm::CgmView>& zoomed) {
+  Result<InputFile> file = host_.Files().Open(pictureLocation_);
+  const Result<std::string> head = file ? file->Read(0, kPictureHeadBytes) : file.Failure();
+  if (!head) {
+    host_.ShowCodedMessage("F0004", state_.picturePath);
+    return std::nullopt;
+  }
+  const PictureKind kind = DetectPictureKind(*head);
+  if (kind == PictureKind::Bitmap) {
+    if (std::optional<LoadedPicture> banded = LoadBands(*file, *head)) return banded;
+  }
+  const Result<std::string> bytes = file->ReadAll();
+  if (!bytes && bytes.Failure().code == std::errc::file_too_large) {
+    host_.ShowCodedMessage("D0001");
+    return std::nullopt;
+  }
+  if (!bytes) {
+    host_.ShowCodedMessage("F0004", state_.picturePath);
+    return std::nullopt;
+  }
+  if (kind == PictureKind::Cgm) return LoadMetafile(*bytes, occasion, zoomed);
+  return LoadRaster(host_, *bytes, state_.picturePath);
 }
 
 std::optional<LoadedPicture> Viewer::LoadMetafile(std::string_view file, Occasion occasion,

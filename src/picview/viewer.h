@@ -71,6 +71,7 @@ class Viewer {
   void NamePicture(std::string_view name);
   void OpenPlainPicture(std::string_view name);
   bool LoadPicture(Occasion occasion, const std::optional<cgm::CgmView>& zoomed = {});
+  std::optional<LoadedPicture> ReadPicture(Occasion occasion, const std::optional<cgm::CgmView>& zoomed);
   void FreePicture();
   std::optional<LoadedPicture> LoadMetafile(std::string_view file, Occasion occasion,
                                             const std::optional<cgm::CgmView>& zoomed);

@@ -100,9 +100,11 @@ ViewerWindow::ViewerWindow(Host& host, const EditorMaker& makeEditor, std::funct
 
 ViewerWindow::~ViewerWindow() { host_.SetHooks(nullptr); }
 
+// The window comes first, so that a large file never leaves the user without one.
 void ViewerWindow::Start(std::string_view commandLine) {
-  viewer_.OpenNamedFile(ParseViewerCommandLine(host_.Files(), commandLine));
   show();
+  opening_ = std::make_unique<AfterFirstPaint>(
+      [this, name = ParseViewerCommandLine(host_.Files(), commandLine)] { viewer_.OpenNamedFile(name); });
 }
 
 void ViewerWindow::AddMenus() {

@@ -18,7 +18,8 @@ class ViewerWindow : public ProgramWindow, private ViewerFrame, private HostHook
   ViewerWindow(Host& host, const EditorMaker& makeEditor, std::function<void(int)> quit);
   ~ViewerWindow() override;
 
-  // Opens what the command line names, and shows the window at the place and size that this calls for.
+  // Shows the window, and once it is painted opens what the command line names and gives the window the place and
+  // size that this calls for.
   void Start(std::string_view commandLine);
   void ViewerCommand(Command command);
 
@@ -55,6 +56,7 @@ class ViewerWindow : public ProgramWindow, private ViewerFrame, private HostHook
   ScrollFrame* scrollFrame_;
   std::unique_ptr<ViewerEditor> editor_;
   Menus<Command> menus_;
+  std::unique_ptr<AfterFirstPaint> opening_;
 };
 
 // The whole program; returns its exit code.

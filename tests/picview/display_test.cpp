@@ -1,8 +1,11 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "lib/ui/qt_geometry.h"
 #include "picview/picture_printing.h"
 #include "tests/picview/viewer_fixture.h"
+#include "tests/support/bytes_read.h"
+#include "tests/support/large_bitmap.h"
 
 namespace vorn::picview {
 namespace {
@@ -179,6 +182,66 @@ TEST_F(Display, APrintoutThatCannotBeWrittenIsReportedAndTheOldOneStays) {
   EXPECT_EQ(printed.Failure().message,
             "Cannot write to printer\n" + (home.Path() / "out.pdf").string() + ": File too large");
   EXPECT_EQ(home.Read("out.pdf"), before);
+}
+
+// Too large to hold: black but for its last rows, which are white, and a black square near its far corner.
+TEST_F(Display, ABitmapTooLargeToHoldIsShownScrolledAndPrintedFromItsFile) {
+  constexpr int kSide = 7400;
+  constexpr int kWhiteRows = 1400;
+  const QRect square(7300, 7300, 40, 40);
+  std::vector<int> rows;
+  for (int y = kSide - kWhiteRows; y < kSide; ++y) rows.push_back(y);
+  test::LargeBitmap{{kSide, kSide}, 8}.Write(home.Path() / "drive_c/big.bmp", rows, [&](int y, std::span<uint8_t> row) {
+    for (int x = 0; x < kSide; ++x) row[x] = square.contains(x, y) ? 0 : 255;
+  });
+  StartOn({{.pictureName = "big.bmp"}, {Spot({{7300, 7300}, {7339, 7339}}, Kind::Message, "corner")}});
+  EXPECT_THAT(boxes.Take(), IsEmpty());
+  EXPECT_EQ(exitCode, std::nullopt);
+  EXPECT_TRUE(window->GetViewer().Picture()->bands);
+  EXPECT_TRUE(window->screen()->geometry().contains(window->frameGeometry()));
+  EXPECT_EQ(Black(), QRect(QPoint(0, 0), Client().size()));
+
+  for (Point last{-1, -1}; Client().Scroll() != last;) {
+    last = Client().Scroll();
+    Key(Qt::Key_End);
+    Key(Qt::Key_PageDown);
+  }
+  const QPoint corner = ToQt(Client().Scroll());
+  EXPECT_EQ(Client().VisibleRect().right, kSide);
+  EXPECT_EQ(Client().VisibleRect().bottom, kSide);
+  EXPECT_EQ(Black(), square.translated(-corner));
+  Click(QPoint(7310, 7310) - corner);
+  EXPECT_THAT(boxes.Take(), ElementsAre("corner"));
+
+  // A repaint reads what it shows, and little else: the event loop reads a few bytes of its own.
+  const uint64_t shown = uint64_t(Client().width()) * Client().height();
+  const uint64_t before = test::BytesRead();
+  Client().RepaintNow();
+  const uint64_t read = test::BytesRead() - before;
+  EXPECT_GE(read, shown);
+  EXPECT_LE(read, shown + 1024);
+
+  const QRect view = ToQt(Client().VisibleRect());
+  const QRect printed = Print(FromQt(view));
+  const QRectF expected(QPointF(square.topLeft() - view.topLeft()) * 100 / view.width(),
+                        QSizeF(square.size()) * 100 / view.width());
+  EXPECT_NEAR(printed.center().x(), expected.center().x(), 2);
+  EXPECT_NEAR(printed.width(), 100.0 * square.width() / view.width(), 2);
+  // The square is too small to be sure to leave a mark.
+  const QRect whole = Print(std::nullopt);
+  EXPECT_EQ(whole.topLeft(), QPoint(0, 0));
+  EXPECT_EQ(whole.right(), 99);
+  EXPECT_GE(whole.bottom(), 100 * (kSide - kWhiteRows) / kSide - 1);
+
+  State().scaleToWindow = true;
+  window->GetViewer().SwapPicture("");
+  test::Settle();
+  const QImage stretched = Client().Image();
+  const int blackEnd = Client().height() * (kSide - kWhiteRows) / kSide;
+  EXPECT_EQ(BlackOf(stretched.copy(0, 0, Client().width(), blackEnd + 2)), QRect(0, 0, Client().width(), blackEnd));
+  EXPECT_EQ(BlackOf(stretched.copy(0, blackEnd + 2, Client().width() / 2, 40)), QRect());
+  EXPECT_NEAR(ShapeAt(0).front().x, 7300.0 * Client().width() / kSide, 1);
+  EXPECT_THAT(boxes.Take(), IsEmpty());
 }
 
 }  // namespace

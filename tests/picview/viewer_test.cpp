@@ -2,6 +2,7 @@
 
 #include "lib/picture/bitmap_file.h"
 #include "tests/picview/viewer_fixture.h"
+#include "tests/support/large_bitmap.h"
 
 namespace vorn::picview {
 namespace {
@@ -56,15 +57,31 @@ TEST_F(Opening, APlainPictureThatCannotBeLoadedIsReportedAndEndsTheProgram) {
   Write("colourless.bmp", colourless);
   Write("cut.bmp", "BM");
   Write("version4.pcx", "\x0A\x04\x01");
-  const std::pair<const char*, const char*> cases[] = {{"absent.bmp", "F0004"},
-                                                       {"cut.bmp", "G0004"},
-                                                       {"colourless.bmp", "G0003"},
-                                                       {"version4.pcx", "Unrecognized Image Type"}};
+  // Far more pixels than the file holds: damaged, however large the picture.
+  const test::LargeBitmap claimed{{20000, 20000}, 24};
+  claimed.Write(
+      home.Path() / "drive_c/claims.bmp", {}, [](int, std::span<uint8_t>) {}, claimed.FileSize() / 2);
+  // Valid, but too large to be read.
+  Write("huge.cgm", SquareMetafile());
+  std::filesystem::resize_file(home.Path() / "drive_c/huge.cgm", uint64_t{3} << 30);
+  const std::pair<const char*, const char*> cases[] = {
+      {"absent.bmp", "F0004"}, {"cut.bmp", "G0004"},        {"claims.bmp", "G0004"},
+      {"huge.cgm", "D0001"},   {"colourless.bmp", "G0003"}, {"version4.pcx", "Unrecognized Image Type"}};
   for (const auto& [name, message] : cases) {
     Start(name);
     EXPECT_THAT(boxes.Take(), ElementsAre(message));
     EXPECT_EQ(exitCode, 3) << name;
   }
+}
+
+TEST_F(Opening, TheWindowIsShownAndPaintedBeforeTheFileIsRead) {
+  window = std::make_unique<ViewerWindow>(host, EditorMaker(), [this](int code) { exitCode = code; });
+  window->Start("absent.bmp");
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_THAT(boxes.Take(), IsEmpty());
+  test::Settle();
+  EXPECT_THAT(boxes.Take(), ElementsAre("F0004"));
+  EXPECT_EQ(exitCode, 3);
 }
 
 TEST_F(Opening, APictureFileWithoutItsPictureLeavesAnEmptyWindow) {

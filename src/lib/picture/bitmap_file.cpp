@@ -22,6 +22,12 @@ bool HasPictureSize(const DibHeader& header) {
   return header.height >= -kLongestSide && IsPictureSize({header.width, std::abs(header.height)});
 }
 
+void TurnUpsideDown(PackedDib& dib) {
+  for (int y = 0; y < dib.Height() / 2; ++y) std::ranges::swap_ranges(dib.Row(y), dib.Row(dib.Height() - 1 - y));
+}
+
+}  // namespace
+
 bool HasKnownLayout(const DibHeader& header) {
   const int bits = header.bitsPerPixel;
   switch (header.compression) {
@@ -31,12 +37,6 @@ bool HasKnownLayout(const DibHeader& header) {
   }
   return false;
 }
-
-void TurnUpsideDown(PackedDib& dib) {
-  for (int y = 0; y < dib.Height() / 2; ++y) std::ranges::swap_ranges(dib.Row(y), dib.Row(dib.Height() - 1 - y));
-}
-
-}  // namespace
 
 Result<PictureStart> ReadDibHeader(std::string_view file) {
   ByteReader in(file);
@@ -61,7 +61,7 @@ Result<PictureStart> ReadDibHeader(std::string_view file) {
   if (!in.Ok()) return Error{"The bitmap ends inside its header"};
 
   if (pixelOffset) in.Seek(*pixelOffset);
-  return PictureStart{std::move(dib), in.Rest()};
+  return PictureStart{std::move(dib), in.Rest(), pixelOffset.value_or(in.Position())};
 }
 
 Result<PackedDib> LoadDib(PictureStart start) {

@@ -15,10 +15,13 @@ constexpr std::string_view kBitmapSignature = "BM";
 struct PictureStart {
   PackedDib dib;
   std::string_view data;
+  size_t pixelOffset = 0;  // Where `data` begins in the file.
 };
 
 // The file header may be missing, and a core header is widened.
 Result<PictureStart> ReadDibHeader(std::string_view file);
+// Whether the pixels are of a form that the loader knows.
+bool HasKnownLayout(const DibHeader& header);
 // Expands run-length compression. What a cut file lacks stays 0.
 Result<PackedDib> LoadDib(PictureStart start);
 // Both steps.

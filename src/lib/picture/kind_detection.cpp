@@ -21,6 +21,11 @@ PictureKind DetectPictureKind(std::string_view file) {
   return pcx.VersionName().empty() ? PictureKind::Unsupported : PictureKind::Pcx;
 }
 
+Result<std::string> ReadPictureHead(const FileSystem& files, std::string_view path) {
+  const Result<InputFile> file = files.Open(path);
+  return file ? file->Read(0, kPictureHeadBytes) : file.Failure();
+}
+
 void ShowPictureKind(Prompter& boxes, std::string_view file) {
   const auto tell = [&](std::string_view text) { boxes.Tell(text, "Picture Info"); };
   switch (DetectPictureKind(file)) {

@@ -86,8 +86,10 @@ Status PackedDib::AllocatePixels(uint64_t mostFromFile) {
 }
 
 bool IsPlausiblePixelSize(uint64_t bytes, uint64_t mostFromFile) {
-  return bytes <= std::min(mostFromFile + kMostMissingBytes, kMostPixelBytes);
+  return bytes <= kMostPixelBytes && CouldFileHold(bytes, mostFromFile);
 }
+
+bool CouldFileHold(uint64_t bytes, uint64_t mostFromFile) { return bytes <= mostFromFile + kMostMissingBytes; }
 
 std::vector<DibColor> CreateDibPalette(const PackedDib& dib) {
   if (!dib.colors.empty() || dib.header.bitsPerPixel != 24) return dib.colors;

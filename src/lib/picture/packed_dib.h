@@ -89,6 +89,8 @@ struct PackedDib {
 
 // A cut file still loads, but a header cannot claim far more memory than its file could fill.
 bool IsPlausiblePixelSize(uint64_t bytes, uint64_t mostFromFile);
+// The same without the limit of what is held in memory, for pixels that stay in their file.
+bool CouldFileHold(uint64_t bytes, uint64_t mostFromFile);
 
 // The colour table, or a fixed spread of 256 colours for a 24-bit picture; empty for any other picture without a table.
 std::vector<DibColor> CreateDibPalette(const PackedDib& dib);

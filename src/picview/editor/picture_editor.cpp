@@ -121,7 +121,7 @@ void PictureEditor::OpenPicFile() {
 void PictureEditor::EditImageFile() {
   if (!viewer_.Picture()) {
     host_.LaunchProgram("pbrush.exe");
-  } else if (const Result<std::string> file = host_.Files().Read(viewer_.PictureLocation()); !file) {
+  } else if (const Result<std::string> file = ReadPictureHead(host_.Files(), viewer_.PictureLocation()); !file) {
     host_.ShowCodedMessage("F0004", state_.picturePath);
   } else if (CanBePainted(DetectPictureKind(*file))) {
     host_.LaunchProgram(Format("pbrush.exe %ls", QuoteArgument(BackslashPath(viewer_.PictureLocation()))));
@@ -131,7 +131,8 @@ void PictureEditor::EditImageFile() {
 void PictureEditor::WriteDibBitmap() {
   constexpr std::string_view kName = "debug.bmp";
   const LoadedPicture* picture = viewer_.Picture();
-  if (!picture) return;
+  // One that stays in its file has no bitmap in memory to write.
+  if (!picture || picture->bands) return;
   const Status written = WriteDib(host_.Files(), kName, picture->dib ? *picture->dib : DibFromBitmap(picture->image));
   if (!written) host_.Boxes().Tell(Format("Could not write \"%ls\":\n%ls", kName, written.Failure().message), "");
 }

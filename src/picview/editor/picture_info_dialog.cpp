@@ -142,7 +142,7 @@ class PictureInfoDialog : public Dialog {
     Host& host = viewer_.GetHost();
     const std::string name = name_->Text();
     if (name.empty()) return;
-    if (const Result<std::string> file = host.Files().Read(viewer_.Locate(name))) {
+    if (const Result<std::string> file = ReadPictureHead(host.Files(), viewer_.Locate(name))) {
       ShowPictureKind(host.Boxes(), *file);
     } else {
       host.ShowCodedMessage("F0004", name);

@@ -65,7 +65,7 @@ class FileSystem {
   Listing List(std::string_view directory) const;
 
   Result<std::string> Read(std::string_view path, Naming naming = Naming::AnyCase) const;
-  // For a file whose own counts say how much of it to read.
+  // For a file that is read a part at a time, as far as its own counts say.
   Result<InputFile> Open(std::string_view path, Naming naming = Naming::AnyCase) const;
   // Creates or replaces the file in one step; see FileReplacement.
   Status Replace(std::string_view path, std::string_view bytes, std::optional<FileTime> modified = std::nullopt,

@@ -91,15 +91,22 @@ Result<InputFile> InputFile::Open(const HostPath& path) {
 
 Result<std::string> InputFile::Read(uint64_t offset, size_t count) const {
   std::string bytes = BufferFor(std::min<uint64_t>(count, size_ - std::min(offset, size_)));
+  const Result<size_t> filled = ReadInto(offset, {reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()});
+  if (!filled) return filled.Failure();
+  bytes.resize(*filled);
+  return bytes;
+}
+
+Result<size_t> InputFile::ReadInto(uint64_t offset, std::span<uint8_t> buffer) const {
   size_t filled = 0;
-  while (filled < bytes.size()) {
-    const ssize_t got = pread(file_.Get(), &bytes[filled], bytes.size() - filled, static_cast<off_t>(offset + filled));
+  while (filled < buffer.size()) {
+    const ssize_t got =
+        pread(file_.Get(), &buffer[filled], buffer.size() - filled, static_cast<off_t>(offset + filled));
     if (got == 0) break;
     if (got > 0) filled += static_cast<size_t>(got);
     if (got < 0 && errno != EINTR) return Error::FromErrno();
   }
-  bytes.resize(filled);
-  return bytes;
+  return filled;
 }
 
 Result<std::string> InputFile::ReadAll() const {

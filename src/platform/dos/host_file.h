@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -64,6 +65,8 @@ class InputFile {
   uint64_t Size() const { return size_; }
   // Fewer bytes at the file's end.
   Result<std::string> Read(uint64_t offset, size_t count) const;
+  // Into the buffer, from its start; gives how many bytes the file had there.
+  Result<size_t> ReadInto(uint64_t offset, std::span<uint8_t> buffer) const;
   Result<std::string> ReadAll() const;
 
  private:
