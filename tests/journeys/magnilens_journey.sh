@@ -25,8 +25,11 @@ picture_file() {
   field 68 "$3"
 }
 
-# two_shown <title pattern>: a second window of that title, such as a box over its program's window.
-two_shown() { [[ -n $(xdotool search --onlyvisible --name "$1" | sed -n 2p) ]]; }
+focus_is() { [[ $(xdotool getwindowfocus) == "$1" ]]; }
+# focus_moved_from <window> <title pattern>: another window of that title has the keyboard, such as a box over one of
+# the same title.
+focus_moved_from() { [[ $(xdotool getwindowfocus) != "$1" ]] && has_focus "$2"; }
+box_after_print() { focus_moved_from "$1" '^Magnilens$' && [[ -z $(find . -maxdepth 1 -name '.vorn-*') ]]; }
 
 drag() { xdotool getwindowfocus mousemove --window %1 "$1" "$2" mousedown 1 mousemove --window %1 "$3" "$4" mouseup 1; }
 
@@ -89,15 +92,20 @@ cp print.pdf before.pdf
 ) &
 viewer=$!
 await '^Magnilens$'
+main=$(xdotool getwindowfocus)
 press alt+p e
 await '^Print$'
+dialog=$(xdotool getwindowfocus)
 press Return
 # The print dialog asks before it replaces a file.
-eventually two_shown '^Print$'
+eventually focus_moved_from "$dialog" '^Print$'
 press alt+y
-eventually two_shown '^Magnilens$'
+# The box that tells of the failure bears the viewer's title, as the progress dialog does, which goes with the
+# temporary file.
+eventually box_after_print "$main"
 cmp -s print.pdf before.pdf || fail 'the last printout was lost'
-[[ -z $(find . -maxdepth 1 -name '.vorn-*') ]] || fail 'a part of the printout was left'
 press Return
+eventually focus_is "$main"
+[[ -z $(find . -maxdepth 1 -name '.vorn-*') ]] || fail 'a part of the printout was left'
 press Escape
 ends_with $viewer 0
