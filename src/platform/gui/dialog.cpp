@@ -29,7 +29,15 @@ Dialog::Dialog(QWidget* owner, std::string_view caption)
 
 bool Dialog::Run() {
   const HourglassPause pause;
-  return exec() != QDialog::Rejected;
+  const bool accepted = exec() != QDialog::Rejected;
+  GiveBackKeyboard(parentWidget());
+  return accepted;
+}
+
+// A window manager that hands the keyboard back while the program is still busy with the answer may find it deaf then,
+// and leave the keyboard with no window at all.
+void GiveBackKeyboard(QWidget* owner) {
+  if (QWidget* window = owner ? owner->window() : nullptr; window && window->isVisible()) window->activateWindow();
 }
 
 QSize Dialog::TextSize(int columns, int rows) const {

@@ -24,6 +24,9 @@ Control* Identify(Id id, Control* control) {
 // A caption as a window's title. An empty one stays empty rather than turning into the program's name.
 QString WindowTitle(std::string_view caption);
 
+// Once a dialog or a box is answered, the keyboard goes back to the window that opened it.
+void GiveBackKeyboard(QWidget* owner);
+
 class Dialog : public QDialog {
  public:
   using Action = std::function<void()>;

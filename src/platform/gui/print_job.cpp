@@ -11,6 +11,7 @@
 #include <QPrintEngine>
 
 #include "platform/dos/host_file.h"
+#include "platform/gui/dialog.h"
 #include "platform/gui/pointer.h"
 #include "platform/gui/qt_text.h"
 
@@ -98,7 +99,9 @@ bool PrintJob::ChoosePrinter(QWidget* owner) {
   const HourglassPause pause;
   QPrintDialog dialog(&printer_, owner);
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-  return dialog.exec() == QDialog::Accepted;
+  const bool chosen = dialog.exec() == QDialog::Accepted;
+  GiveBackKeyboard(owner);
+  return chosen;
 }
 
 Status PrintJob::Begin(std::string_view documentName) {
