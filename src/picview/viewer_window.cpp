@@ -100,7 +100,9 @@ ViewerWindow::ViewerWindow(Host& host, const EditorMaker& makeEditor, std::funct
 
 ViewerWindow::~ViewerWindow() { host_.SetHooks(nullptr); }
 
+// What the first load reports waits until the window is on the screen at its place.
 void ViewerWindow::Start(std::string_view commandLine) {
+  const BoxHold hold(host_.Boxes());
   viewer_.OpenNamedFile(ParseViewerCommandLine(host_.Files(), commandLine));
   show();
 }
