@@ -113,8 +113,8 @@ QString BreakableText(const QString& text) {
 class MessageBox : public QMessageBox {
  public:
   MessageBox(const Box& box, const QString& shown, QWidget* owner)
-      : QMessageBox(QtIcon(box.icon), WindowTitle(ShortCaption(box.caption)),
-                    BreakableText(FitForBox(shown)), QtButtons(box.buttons), owner),
+      : QMessageBox(QtIcon(box.icon), WindowTitle(ShortCaption(box.caption)), BreakableText(FitForBox(shown)),
+                    QtButtons(box.buttons), owner),
         text_(LinesToQt(box.text)),
         dismissible_(box.buttons != Buttons::YesNo) {
     setTextFormat(Qt::PlainText);
@@ -184,16 +184,10 @@ void WindowBoxes::Release() {
   if (--holds_ == 0 && !waiting_.empty()) PostTurn();
 }
 
-void WindowBoxes::ShowWaiting() {
-  while (!waiting_.empty()) {
-    const Box box = std::move(waiting_.front());
-    waiting_.pop_front();
-    ShowNow(box);
-  }
-}
+void WindowBoxes::ShowWaiting() { ShowInTurn(true); }
 
-void WindowBoxes::ShowInTurn() {
-  while (MayShow() && !waiting_.empty()) {
+void WindowBoxes::ShowInTurn(bool regardless) {
+  while ((regardless || MayShow()) && !waiting_.empty()) {
     const Box box = std::move(waiting_.front());
     waiting_.pop_front();
     ShowNow(box);

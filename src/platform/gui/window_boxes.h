@@ -23,8 +23,8 @@ class WindowBoxes : public Prompter {
  private:
   bool MayShow() const { return holds_ == 0 && !showing_; }
   Answer ShowNow(const Box& box);
-  // The reports that wait, one after the other, while nothing holds them.
-  void ShowInTurn();
+  // The reports that wait, one after the other, while nothing holds them or `regardless`.
+  void ShowInTurn(bool regardless = false);
   void PostTurn();
 
   QPointer<QWidget> mainWindow_;
