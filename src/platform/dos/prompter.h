@@ -22,7 +22,8 @@ class Prompter {
   virtual ~Prompter() = default;
 
   // Waits for the answer. The box belongs to the window that the user is working in. A report that comes while boxes
-  // are held, or while another box is up, waits its turn instead and is answered OK; a question is always asked at once.
+  // are held, or while another box is up, waits its turn instead and is answered OK; a question is always asked at
+  // once.
   virtual Answer Show(const Box& box) = 0;
 
   // See BoxHold.
