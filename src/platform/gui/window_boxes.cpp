@@ -28,6 +28,8 @@ constexpr qsizetype kLongestWord = 48;
 // Longer ones, and longer captions, lose their middle: laying out a path of megabytes would take minutes.
 constexpr qsizetype kMostWordCharacters = 400;
 constexpr qsizetype kMostCaptionCharacters = 100;
+// A line is laid out whole, even in a text that scrolls.
+constexpr qsizetype kMostScrolledLineCharacters = 4000;
 constexpr QChar kBreakOpportunity = u'\u200B';
 constexpr QChar kEllipsis = u'\u2026';
 
@@ -88,6 +90,12 @@ QString FitForBox(const QString& text) {
     lines = lines.first(kept) + QStringList{kEllipsis} + lines.last(kept);
   }
   return LoseMiddle(lines.join(u'\n'), kMostPlainCharacters);
+}
+
+QString ShortenedLines(const QString& text) {
+  QStringList lines = text.split(u'\n');
+  for (QString& line : lines) line = LoseMiddle(line, kMostScrolledLineCharacters);
+  return lines.join(u'\n');
 }
 
 bool IsLong(const QString& text) { return text.size() > kMostPlainCharacters || text.count(u'\n') > kMostPlainLines; }
@@ -210,7 +218,7 @@ Answer WindowBoxes::ShowNow(const Box& box) {
   const bool wasShowing = std::exchange(showing_, true);
   Answer answer = Answer::Ok;
   if (IsLong(shown) && box.buttons == Buttons::Ok) {
-    ShowLongText(box, shown, owner);
+    ShowLongText(box, ShortenedLines(shown), owner);
   } else {
     answer = AnswerOf(MessageBox(box, shown, owner).exec());
   }

@@ -107,7 +107,7 @@ TEST(WindowBoxes, AHugeTextLosesItsMiddleButIsCopiedWhole) {
     copied += "Line " + std::to_string(line) + " of the text\n";
   }
   std::string words;
-  for (int word = 0; word < 60'000; ++word) words += "word ";
+  for (int word = 0; word < 400'000; ++word) words += "word ";
   for (const auto& [text, given] :
        {std::pair("The path " + path + " is too long.", "The path " + path + " is too long."),
         {lines, copied},
