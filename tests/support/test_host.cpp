@@ -26,6 +26,7 @@ Answer ScriptedBoxes::Show(const Box& box) {
     return Answer::Ok;
   }
   shown.push_back(box);
+  if (whenShown) whenShown(box);
   if (box.buttons == Buttons::Ok) return Answer::Ok;
   if (answers.empty()) return box.buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
   const Answer answer = answers.front();
@@ -38,8 +39,10 @@ void ScriptedBoxes::Release() {
 }
 
 void ScriptedBoxes::ShowWaiting() {
-  std::ranges::move(waiting, std::back_inserter(shown));
-  waiting.clear();
+  for (const Box& box : std::exchange(waiting, {})) {
+    shown.push_back(box);
+    if (whenShown) whenShown(box);
+  }
 }
 
 std::vector<std::string> ScriptedBoxes::Take() {

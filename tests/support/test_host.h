@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ class ScriptedBoxes : public Prompter {
   std::vector<Box> shown;
   // For the next boxes that offer a choice. When they run out the answer is OK or Yes.
   std::deque<Answer> answers;
+  // Sees each box as it is shown.
+  std::function<void(const Box&)> whenShown;
   int holds = 0;
   std::vector<Box> waiting;
   // How many reports had to wait.
