@@ -37,8 +37,11 @@ Outcome Host::GoToReference(std::string_view reference, History history) {
   return hooks_ ? hooks_->GoToReference(reference, history) : Outcome::Done;
 }
 
+// The program ends here, whatever holds its boxes: the reports that led here come first, and the last ones are seen.
 void Host::FatalError(const ErrorPlace& place) {
+  boxes_->ShowWaiting();
   if (hooks_) hooks_->FatalError(place);
+  boxes_->ShowWaiting();
   std::_Exit(1);
 }
 

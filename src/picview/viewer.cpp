@@ -140,7 +140,9 @@ void Viewer::FreePicture() {
   metafileView_ = whole;
 }
 
+// The window takes the picture's place and size before a report about it opens.
 bool Viewer::LoadPicture(Occasion occasion, const std::optional<cgm::CgmView>& zoomed) {
+  const BoxHold hold(host_.Boxes());
   const Hourglass hourglass;
   FreePicture();
   picture_ = ReadPicture(occasion, zoomed);

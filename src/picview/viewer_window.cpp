@@ -100,11 +100,14 @@ ViewerWindow::ViewerWindow(Host& host, const EditorMaker& makeEditor, std::funct
 
 ViewerWindow::~ViewerWindow() { host_.SetHooks(nullptr); }
 
-// The window comes first, so that a large file never leaves the user without one.
+// The window comes first, so that a large file never leaves the user without one, and what the first load reports
+// waits until the window is on the screen at its place.
 void ViewerWindow::Start(std::string_view commandLine) {
   show();
-  opening_ = std::make_unique<AfterFirstPaint>(
-      [this, name = ParseViewerCommandLine(host_.Files(), commandLine)] { viewer_.OpenNamedFile(name); });
+  opening_ = std::make_unique<AfterFirstPaint>([this, name = ParseViewerCommandLine(host_.Files(), commandLine)] {
+    const BoxHold hold(host_.Boxes());
+    viewer_.OpenNamedFile(name);
+  });
 }
 
 void ViewerWindow::AddMenus() {

@@ -44,7 +44,11 @@ class ViewerWindow : public ProgramWindow, private ViewerFrame, private HostHook
   void Refresh() override;
   bool AskSaveChanges() override { return !editor_ || editor_->AskSaveChanges(); }
   void PostExit() override;
-  void Quit(int exitCode) override { quit_(exitCode); }
+  // The reports that explain why come first.
+  void Quit(int exitCode) override {
+    host_.Boxes().ShowWaiting();
+    quit_(exitCode);
+  }
 
   Outcome GoToReference(std::string_view /*reference*/, History /*history*/) override { return Outcome::Done; }
   void FatalError(const ErrorPlace& place) override;

@@ -4,7 +4,9 @@
 
 namespace vorn::zoom {
 
+// The caption, the page and its place are set before a report about them opens.
 void Viewer::OpenZoomCommandLine(std::string text) {
+  const BoxHold hold(host_.Boxes());
   const ZoomCommandLine line = ParseZoomCommandLine(text);
   if (!line.valid) host_.Boxes().Tell(text, "Magnilens - Ignoring Invalid Command Line");
   if (markers_) markers_->Flush();

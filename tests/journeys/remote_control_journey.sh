@@ -39,6 +39,16 @@ expect true Poke "$talk" OPENDOC 1
 await 'Pump manual'
 eventually grep -qF "'Item3', uint32 1, ' \r\n', false" signals
 
+# A text of megabytes is no reference: it is turned away at once, and the reader goes on answering.
+head -c 2000000 /dev/zero | tr '\0' x >long.txt
+xclip -selection clipboard <long.txt >/dev/null 2>&1
+clipboard_is_long() { [[ $(xclip -selection clipboard -out | wc -c) == 2000000 ]]; }
+eventually clipboard_is_long
+expect false Poke "$talk" OPENDOC 1
+[[ $(timeout 1 gdbus call --session --dest org.vorn.HALDREN --object-path /Dde --method org.vorn.Dde.Initiate HALDREN '') =~ ^\(uint32\ [1-9] ]] ||
+  fail 'no answer within a second'
+await 'Pump manual'
+
 # The reader is the technician's for as long as the dialog is open.
 press ctrl+s
 await '^Search$'

@@ -96,6 +96,19 @@ TEST_F(Opening, APictureFileWithoutItsPictureLeavesAnEmptyWindow) {
   EXPECT_THAT(boxes.Take(), ElementsAre("F0004"));
 }
 
+// Otherwise the box runs while the window is hidden, and the window manager takes its place for the frame's.
+TEST_F(Opening, AReportOfTheFirstLoadWaitsUntilTheWindowIsOnTheScreen) {
+  const std::string page = test::PageFile({400, 200}, {{100, 50, 200, 100}});
+  Write("cut.g4", page.substr(0, page.size() - 8));
+  bool visible = false;
+  boxes.whenShown = [&](const Box& /*box*/) { visible = window && window->isVisible(); };
+  Start("cut.g4");
+  EXPECT_EQ(boxes.heldReports, 1);
+  EXPECT_TRUE(visible);
+  EXPECT_EQ(exitCode, std::nullopt);
+  boxes.whenShown = {};
+}
+
 TEST_F(Opening, APictureIsAlsoFoundFromTheFolderOfItsPictureFile) {
   Write("d:/plates/near.g4", test::PageFile({240, 30}));
   for (const char* name : {"near.g4", "/plates/near.g4"}) {

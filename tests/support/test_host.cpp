@@ -1,5 +1,8 @@
 #include "tests/support/test_host.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vorn::test {
 namespace {
 
@@ -17,12 +20,29 @@ HostPath FillHome(const Scratch& home) {
 }  // namespace
 
 Answer ScriptedBoxes::Show(const Box& box) {
+  if (holds > 0 && IsReport(box)) {
+    waiting.push_back(box);
+    ++heldReports;
+    return Answer::Ok;
+  }
   shown.push_back(box);
+  if (whenShown) whenShown(box);
   if (box.buttons == Buttons::Ok) return Answer::Ok;
   if (answers.empty()) return box.buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
   const Answer answer = answers.front();
   answers.pop_front();
   return answer;
+}
+
+void ScriptedBoxes::Release() {
+  if (--holds == 0) ShowWaiting();
+}
+
+void ScriptedBoxes::ShowWaiting() {
+  for (const Box& box : std::exchange(waiting, {})) {
+    shown.push_back(box);
+    if (whenShown) whenShown(box);
+  }
 }
 
 std::vector<std::string> ScriptedBoxes::Take() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace vorn::test {
 class ScriptedBoxes : public Prompter {
  public:
   Answer Show(const Box& box) override;
+  // Reports wait while held, and join `shown` when the last hold ends.
+  void Hold() override { ++holds; }
+  void Release() override;
+  void ShowWaiting() override;
 
   // The texts shown since the last call; of a coded message only the code.
   std::vector<std::string> Take();
@@ -20,6 +25,12 @@ class ScriptedBoxes : public Prompter {
   std::vector<Box> shown;
   // For the next boxes that offer a choice. When they run out the answer is OK or Yes.
   std::deque<Answer> answers;
+  // Sees each box as it is shown.
+  std::function<void(const Box&)> whenShown;
+  int holds = 0;
+  std::vector<Box> waiting;
+  // How many reports had to wait.
+  int heldReports = 0;
 };
 
 class RecordedStarts : public ProgramStarter {

@@ -79,6 +79,18 @@ TEST_F(Magnilens, WithoutAPageTheMenusAreGreyedAndKeysDoNoHarm) {
   }
 }
 
+// The caption, the page and its menus belong to the picture before a report about its command line opens.
+TEST_F(Magnilens, AReportAboutAnOpeningWaitsUntilThePageIsShown) {
+  bool pageShown = false;
+  boxes.whenShown = [&](const Box& /*box*/) {
+    pageShown = page.Page().IsOpen() && FromQt(window.windowTitle()) == "Sheet A";
+  };
+  Start("a.pic -XOFF 60 -XLEN 50");
+  EXPECT_EQ(boxes.Take(), std::vector<std::string>{"a.pic -XOFF 60 -XLEN 50"});
+  EXPECT_TRUE(pageShown);
+  boxes.whenShown = {};
+}
+
 TEST_F(Magnilens, KeysAndScrollBarsMoveTheView) {
   Start("a.g4");
   Key(Qt::Key_Equal);

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
 
 #include "platform/gui/dialog.h"
 #include "platform/gui/pointer.h"
@@ -18,12 +20,18 @@ namespace {
 
 // A longer text would push the buttons off the screen.
 constexpr int kMostPlainLines = 30;
-constexpr size_t kMostPlainCharacters = 2500;
+constexpr qsizetype kMostPlainCharacters = 2500;
 // What a title bar needs beside its text, for the icon and the buttons.
 constexpr int kTitleBarExtras = 120;
 // Longer words, such as paths, may break anywhere.
 constexpr qsizetype kLongestWord = 48;
+// Longer ones, and longer captions, lose their middle: laying out a path of megabytes would take minutes.
+constexpr qsizetype kMostWordCharacters = 400;
+constexpr qsizetype kMostCaptionCharacters = 100;
+// A line is laid out whole, even in a text that scrolls.
+constexpr qsizetype kMostScrolledLineCharacters = 4000;
 constexpr QChar kBreakOpportunity = u'\u200B';
+constexpr QChar kEllipsis = u'\u2026';
 
 QMessageBox::StandardButtons QtButtons(Buttons buttons) {
   switch (buttons) {
@@ -53,6 +61,45 @@ Answer AnswerOf(int button) {
   }
 }
 
+QString LoseMiddle(QStringView text, qsizetype most) {
+  if (text.size() <= most) return text.toString();
+  const qsizetype kept = (most - 1) / 2;
+  return text.first(kept).toString() + kEllipsis + text.last(kept).toString();
+}
+
+std::string ShortCaption(std::string_view caption) { return FromQt(LoseMiddle(ToQt(caption), kMostCaptionCharacters)); }
+
+// Each word that is too long loses its middle.
+QString ShortenedWords(const QString& text) {
+  QString shortened;
+  for (qsizetype start = 0; start < text.size();) {
+    qsizetype end = start;
+    while (end < text.size() && !text[end].isSpace()) ++end;
+    shortened += LoseMiddle(QStringView(text).sliced(start, end - start), kMostWordCharacters);
+    for (; end < text.size() && text[end].isSpace(); ++end) shortened += text[end];
+    start = end;
+  }
+  return shortened;
+}
+
+// A box with a choice must show its buttons, so a text too long for it loses its middle lines or characters.
+QString FitForBox(const QString& text) {
+  QStringList lines = text.split(u'\n');
+  if (lines.size() > kMostPlainLines) {
+    const qsizetype kept = (kMostPlainLines - 1) / 2;
+    lines = lines.first(kept) + QStringList{kEllipsis} + lines.last(kept);
+  }
+  return LoseMiddle(lines.join(u'\n'), kMostPlainCharacters);
+}
+
+QString ShortenedLines(const QString& text) {
+  QStringList lines = text.split(u'\n');
+  for (QString& line : lines) line = LoseMiddle(line, kMostScrolledLineCharacters);
+  return lines.join(u'\n');
+}
+
+bool IsLong(const QString& text) { return text.size() > kMostPlainCharacters || text.count(u'\n') > kMostPlainLines; }
+
 // Qt wraps a box's text only between words, and cuts a word that is wider than the box at its edge.
 QString BreakableText(const QString& text) {
   QString breakable;
@@ -73,8 +120,8 @@ QString BreakableText(const QString& text) {
 // Without a Cancel, Qt takes Escape and the close box for No: to "Save changes?" a second Escape would lose the work.
 class MessageBox : public QMessageBox {
  public:
-  MessageBox(const Box& box, QWidget* owner)
-      : QMessageBox(QtIcon(box.icon), WindowTitle(box.caption), BreakableText(LinesToQt(box.text)),
+  MessageBox(const Box& box, const QString& shown, QWidget* owner)
+      : QMessageBox(QtIcon(box.icon), WindowTitle(ShortCaption(box.caption)), BreakableText(FitForBox(shown)),
                     QtButtons(box.buttons), owner),
         text_(LinesToQt(box.text)),
         dismissible_(box.buttons != Buttons::YesNo) {
@@ -91,7 +138,8 @@ class MessageBox : public QMessageBox {
     if (!grid) return;
     QFont bold = font();
     bold.setBold(true);
-    const int width = QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarExtras;
+    int width = QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarExtras;
+    if (const QScreen* shown = screen()) width = std::min(width, shown->availableGeometry().width() * 3 / 4);
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1, -1);
   }
 
@@ -105,9 +153,23 @@ class MessageBox : public QMessageBox {
   bool dismissible_;
 };
 
-void ShowLongText(const Box& box, QWidget* owner) {
-  Dialog dialog(owner, box.caption);
-  auto* text = new QPlainTextEdit(LinesToQt(box.text));
+// Without a selection, Ctrl+C copies the text as it was given.
+class LongText : public QPlainTextEdit {
+ public:
+  LongText(const QString& shown, QString given) : QPlainTextEdit(shown), given_(std::move(given)) {}
+
+ private:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!event->matches(QKeySequence::Copy) || textCursor().hasSelection()) return QPlainTextEdit::keyPressEvent(event);
+    QGuiApplication::clipboard()->setText(given_);
+  }
+
+  QString given_;
+};
+
+void ShowLongText(const Box& box, const QString& shown, QWidget* owner) {
+  Dialog dialog(owner, ShortCaption(box.caption));
+  auto* text = new LongText(shown, LinesToQt(box.text));
   text->setReadOnly(true);
   text->setMinimumSize(dialog.TextSize(80, 24));
   dialog.Body()->addWidget(text);
@@ -118,14 +180,52 @@ void ShowLongText(const Box& box, QWidget* owner) {
 }  // namespace
 
 Answer WindowBoxes::Show(const Box& box) {
-  QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : mainWindow_.data();
-  const bool isLong = box.text.size() > kMostPlainCharacters || std::ranges::count(box.text, '\n') > kMostPlainLines;
-  if (isLong && box.buttons == Buttons::Ok) {
-    ShowLongText(box, owner);
+  if (!MayShow() && IsReport(box)) {
+    waiting_.push_back(box);
     return Answer::Ok;
   }
+  ShowInTurn();
+  return ShowNow(box);
+}
+
+void WindowBoxes::Release() {
+  if (--holds_ == 0 && !waiting_.empty()) PostTurn();
+}
+
+void WindowBoxes::ShowWaiting() { ShowInTurn(true); }
+
+void WindowBoxes::ShowInTurn(bool regardless) {
+  while ((regardless || MayShow()) && !waiting_.empty()) {
+    const Box box = std::move(waiting_.front());
+    waiting_.pop_front();
+    ShowNow(box);
+  }
+}
+
+// From the event loop, where the work that held the boxes has finished.
+void WindowBoxes::PostTurn() {
+  if (std::exchange(turnPosted_, true)) return;
+  QTimer::singleShot(0, &turns_, [this] {
+    turnPosted_ = false;
+    ShowInTurn();
+  });
+}
+
+Answer WindowBoxes::ShowNow(const Box& box) {
+  QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : mainWindow_.data();
+  const QString shown = ShortenedWords(LinesToQt(box.text));
   const HourglassPause pause;
-  return AnswerOf(MessageBox(box, owner).exec());
+  const bool wasShowing = std::exchange(showing_, true);
+  Answer answer = Answer::Ok;
+  if (IsLong(shown) && box.buttons == Buttons::Ok) {
+    ShowLongText(box, ShortenedLines(shown), owner);
+  } else {
+    answer = AnswerOf(MessageBox(box, shown, owner).exec());
+    GiveBackKeyboard(owner);
+  }
+  showing_ = wasShowing;
+  if (MayShow() && !waiting_.empty()) PostTurn();
+  return answer;
 }
 
 }  // namespace vorn

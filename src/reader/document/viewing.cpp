@@ -24,6 +24,7 @@ Outcome Viewing::OpenDocument(std::string_view path, std::string_view label, int
   EnterDocumentDirectory();
   if (loaded != Outcome::Done) return loaded;
 
+  const BoxHold hold(host_.Boxes());
   if (!(wanted.empty() ? ShowFrame(frameNumber, scrollPosition) : ShowFrameByLabel(wanted))) {
     host_.ShowCodedMessage("S0002", wanted.empty() ? kNumberNotShown : kLabelNotShown);
     ShowFrame(0);
@@ -77,7 +78,9 @@ bool Viewing::LoadStyleSheet(std::string_view path) {
   return true;
 }
 
+// The window shows the whole frame, text, caption and panel, before any report about it.
 bool Viewing::ShowFrame(int number, int scrollPosition) {
+  const BoxHold hold(host_.Boxes());
   const int count = document_ ? document_->frames.Count() : 0;
   if (number == kLastFrame) number = count - 1;
   if (number < 0 || number >= count) {

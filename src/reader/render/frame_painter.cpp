@@ -18,6 +18,9 @@ class UnrepeatedReports : public Prompter {
     const bool isReport = box.buttons == Buttons::Ok || box.buttons == Buttons::OkCancel;
     return isReport && !reported_.insert(box.text).second ? Answer::Ok : boxes_.Show(box);
   }
+  void Hold() override { boxes_.Hold(); }
+  void Release() override { boxes_.Release(); }
+  void ShowWaiting() override { boxes_.ShowWaiting(); }
 
  private:
   Host& host_;
@@ -50,6 +53,8 @@ PaintResult FramePainter::RenderFrame(QPainter& painter, const PaintRequest& req
     reported_.clear();
     memory_.answeredQueries.clear();
   }
+  // A report opens over the whole new picture.
+  const BoxHold hold(host_.Boxes());
   const UnrepeatedReports reports(host_, reported_);
   memory_.entities.Distrust();
   memory_.hotSpots.ClearHotSpots();

@@ -94,7 +94,7 @@ void ControlPanel::Show(const ButtonSet& buttons, const PanelLayout& layout, boo
     buttons_[slot]->setGeometry(ToQt(layout.buttons[slot]));
     buttons_[slot]->setVisible(!layout.buttons[slot].IsEmpty());
   }
-  // Last, because a bitmap may open a box, under which the window can be laid out again.
+  // A bitmap that cannot be read is reported once the whole window is laid out.
   for (int slot = 0; slot < ButtonSet::kSlots; ++slot) {
     buttons_[slot]->SetPanelButton(buttons.slots[slot], labelsShown, bitmaps_);
   }

@@ -3,6 +3,7 @@
 #include "platform/dos/ascii.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/pointer.h"
+#include "reader/document/document.h"
 #include "reader/render/frame_check.h"
 #include "reader/window/main_window.h"
 
@@ -25,6 +26,13 @@ bool CanBePainted(MainWindow& window, const std::string& argument) {
 void LoadFrame(MainWindow& window, const std::string& argument) {
   window.State().viewing.ShowForeignText(argument);
   window.Text().RequestRepaint();
+}
+
+// Naming the file can only make a path longer, so a file part longer than a document's path can be names no document.
+// Such a text is turned away before a reference, a path or a message is made of it: it may be megabytes long.
+bool CanBeReference(MainWindow& /*window*/, const std::string& argument) {
+  const std::string_view reference = Trim(argument);
+  return reference.substr(0, reference.find('!')).size() <= kLongestDocumentPath;
 }
 
 // A script's `echo` leaves a line end behind the reference.
@@ -55,7 +63,7 @@ DdeAnswer AsCommand(MainWindow& window, Command command) {
 DdeAnswer PokeItem(MainWindow& window, DdeItemCode item) {
   switch (item) {
     case DdeItemCode::LoadFrame: return WithArgument(window, LoadFrame, CanBePainted);
-    case DdeItemCode::OpenDoc: return WithArgument(window, OpenDoc);
+    case DdeItemCode::OpenDoc: return WithArgument(window, OpenDoc, CanBeReference);
     case DdeItemCode::LoadPicture: return WithArgument(window, LoadPicture);
     case DdeItemCode::ReloadDoc: return AsCommand(window, Command::Reload);
     case DdeItemCode::ReloadStyle: return AsCommand(window, Command::ReloadStyle);

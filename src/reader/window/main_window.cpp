@@ -41,6 +41,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::LayoutWindows() {
+  const BoxHold hold(state_.host.Boxes());
   const PanelState& panel = state_.viewing.Panel();
   PanelLayout layout = LayoutPanel(panel, FromQt(client_->size()));
   if (!state_.navigationEnabled) layout = {.text = FromQt(client_->rect())};

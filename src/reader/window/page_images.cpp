@@ -72,6 +72,7 @@ Rect PageImages::Place() {
 }
 
 void PageImages::ShowPageImage() {
+  const BoxHold hold(host_.Boxes());
   const std::string name(viewing_.PageImageName().value_or(""));
   viewing_.EnterDocumentDirectory();
   if (page_->Page().Holds(host_.Files(), name)) return;

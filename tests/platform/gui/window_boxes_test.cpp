@@ -1,12 +1,15 @@
 #include "platform/gui/window_boxes.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 
+#include "platform/gui/qt_text.h"
 #include "tests/support/gui_test.h"
 
 namespace vorn {
@@ -32,6 +35,96 @@ TEST(WindowBoxes, ALongPathBreaksWithinTheScreenAndIsCopiedWhole) {
     QTest::keyClick(&box, Qt::Key_Return);
   });
   WindowBoxes().Tell("The style sheet " + path + " is missing.", "Processing Error");
+}
+
+std::string TextOf(const QWidget& box) {
+  const auto* message = qobject_cast<const QMessageBox*>(&box);
+  return message ? message->text().toStdString() : "";
+}
+
+int BoxesUp() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return static_cast<int>(std::ranges::count_if(
+      windows, [](const QWidget* window) { return window->isVisible() && qobject_cast<const QDialog*>(window); }));
+}
+
+TEST(WindowBoxes, ReportsWaitForTheHoldAndForEachOtherAndComeOneAtATime) {
+  WindowBoxes boxes;
+  {
+    const BoxHold hold(boxes);
+    EXPECT_EQ(boxes.Ask("first", "", Buttons::OkCancel), Answer::Ok);
+    const BoxHold inner(boxes);
+    boxes.Tell("second", "");
+  }
+  EXPECT_EQ(BoxesUp(), 0) << "a box opened within the work that raised it";
+
+  std::vector<std::string> seen;
+  std::function<void(QWidget&)> answer = [&](QWidget& box) {
+    seen.push_back(TextOf(box));
+    EXPECT_EQ(BoxesUp(), 1) << seen.back();
+    if (seen.size() == 1) boxes.Tell("third", "");
+    if (seen.size() < 3) test::WhenDialogOpens(answer);
+    QTest::keyClick(&box, Qt::Key_Return);
+  };
+  test::WhenDialogOpens(answer);
+  test::Settle();
+  EXPECT_THAT(seen, testing::ElementsAre("first", "second", "third"));
+}
+
+TEST(WindowBoxes, AQuestionIsAskedAtOnceAfterTheReportsThatNothingHolds) {
+  WindowBoxes boxes;
+  std::vector<std::string> seen;
+  {
+    const BoxHold hold(boxes);
+    boxes.Tell("before", "");
+    test::WhenDialogOpens([&](QWidget& box) {
+      seen.push_back(TextOf(box));
+      QTest::keyClick(&box, Qt::Key_Return);
+    });
+    EXPECT_TRUE(boxes.Confirm("Go on?", ""));
+  }
+  EXPECT_THAT(seen, testing::ElementsAre("Go on?"));
+  // Nothing holds this one, so what waits comes first.
+  const auto answer = [&](QWidget& box) {
+    seen.push_back(TextOf(box));
+    QTest::keyClick(&box, Qt::Key_Return);
+  };
+  test::WhenDialogOpens([&](QWidget& box) {
+    test::WhenDialogOpens(answer);
+    answer(box);
+  });
+  EXPECT_TRUE(boxes.Confirm("Again?", ""));
+  EXPECT_THAT(seen, testing::ElementsAre("Go on?", "before", "Again?"));
+}
+
+// Whatever a file or a peer puts into a box, it stays on the screen with its buttons and is laid out at once.
+TEST(WindowBoxes, AHugeTextLosesItsMiddleButIsCopiedWhole) {
+  const std::string path = "C:/VORN/" + std::string(300'000, 'x') + ".kdx";
+  std::string lines;
+  std::string copied;
+  for (int line = 1; line <= 200; ++line) {
+    lines += "Line " + std::to_string(line) + " of the text\r\n";
+    copied += "Line " + std::to_string(line) + " of the text\n";
+  }
+  std::string words;
+  for (int word = 0; word < 400'000; ++word) words += "word ";
+  for (const auto& [text, given] :
+       {std::pair("The path " + path + " is too long.", "The path " + path + " is too long."),
+        {lines, copied},
+        {words, words}}) {
+    for (const Buttons buttons : {Buttons::Ok, Buttons::OkCancel}) {
+      test::WhenDialogOpens([&](QWidget& box) {
+        const QRect screen = box.screen()->availableGeometry();
+        EXPECT_LE(box.sizeHint().width(), screen.width());
+        EXPECT_LE(box.sizeHint().height(), screen.height());
+        auto* edit = box.findChild<QPlainTextEdit*>();
+        QTest::keySequence(edit ? static_cast<QWidget*>(edit) : &box, QKeySequence::Copy);
+        EXPECT_EQ(FromQt(QGuiApplication::clipboard()->text()), given);
+        QTest::keyClick(&box, Qt::Key_Return);
+      });
+      WindowBoxes().Ask(text, "C:/VORN/" + std::string(1000, 'c'), buttons);
+    }
+  }
 }
 
 }  // namespace

@@ -128,6 +128,19 @@ TEST_F(DdeTest, PokedItemsDriveTheWindow) {
   EXPECT_EQ(Shown().CurrentFrame().number, 0);
 }
 
+TEST_F(DdeTest, ATextThatCannotBeAReferenceIsRefusedWithoutABox) {
+  const std::string folder = "c:/" + std::string(58, 'f');
+  Write(folder + "/b.kdx", Read("b.kdx"));
+  EXPECT_TRUE(Poke("OPENDOC", folder + "/b.kdx!second")) << "a path of 67 characters";
+  EXPECT_EQ(Shown().CurrentFrame().Title(), "second");
+  for (const std::string& text :
+       {std::string(68, 'x'), std::string(2'000'000, 'x') + "!#2", "  " + folder + "/bb.kdx"}) {
+    EXPECT_FALSE(Poke("OPENDOC", text)) << text.substr(0, 80);
+  }
+  EXPECT_EQ(Shown().CurrentFrame().Title(), "second");
+  EXPECT_EQ(window->State().navigator.Ring().Count(), 1);
+}
+
 TEST_F(DdeTest, NoPokedFrameEndsTheProgram) {
   const auto repeated = [](std::string_view text, int count) { return ReplaceAll(std::string(count, '#'), "#", text); };
   window->resize(800, 600);

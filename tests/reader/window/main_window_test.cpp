@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 
 #include "lib/text.h"
 #include "lib/ui/qt_geometry.h"
 #include "platform/gui/controls.h"
+#include "platform/gui/window_boxes.h"
 #include "reader/window/folio_program.h"
 #include "reader/window/outside_programs.h"
 #include "reader/window/text_printing.h"
@@ -150,6 +152,38 @@ TEST_F(MainWindowTest, AButtonsBadBitmapIsReportedOnce) {
   Start("-userid3 !bad.kdx");
   Press(Qt::Key_Right);
   EXPECT_THAT(boxes.Take(), ElementsAre("F0004", "G0004"));
+}
+
+bool ShowsText(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) return true;
+    }
+  }
+  return false;
+}
+
+// Once the text, the caption and the panel all show the frame, and never one box within another.
+TEST_F(MainWindowTest, ReportsAboutAFrameOpenOneAtATimeOverTheWholeFrame) {
+  Write("crash.kdx",
+        "<FILE TITLE=Crash><BUTTON POS=1 BITFILE=gone1.bmp><BUTTON POS=2 BITFILE=gone2.bmp>"
+        "<FRAME LABEL=One STYLE=none.sty><P>Text</P><GRAPHIC BOARDNO=gone.pcx></FRAME></FILE>");
+  WindowBoxes screen;
+  host.ExchangeBoxes(screen);
+  std::vector<std::string> seen;
+  std::function<void(QWidget&)> answer = [&](QWidget& box) {
+    seen.push_back(qobject_cast<QMessageBox*>(&box)->text().left(5).toStdString());
+    const auto* frame = dynamic_cast<const CaptionedWindow*>(window->Text().parentWidget());
+    EXPECT_EQ(frame ? frame->Caption() : "", "One  [1 of 1]") << seen.back();
+    EXPECT_TRUE(ShowsText(window->Text().Image())) << seen.back();
+    EXPECT_TRUE(window->ClientArea()->findChild<QWidget*>("3001")->isVisible()) << seen.back();
+    if (seen.size() < 4) test::WhenDialogOpens(answer);
+    QTest::keyClick(&box, Qt::Key_Return);
+  };
+  test::WhenDialogOpens(answer);
+  Start("-userid3 !crash.kdx");
+  EXPECT_THAT(seen, ElementsAre("F0008", "F0004", "F0004", "F0004"));
+  host.ExchangeBoxes(boxes);
 }
 
 TEST_F(MainWindowTest, ScrollingStopsAtBothEndsAndThePlaceMarkerRemembersIt) {
