@@ -44,24 +44,24 @@ TEST_F(ProblemReports, ASharedLogKeepsItsFileItsOwnerAndEveryEarlierEntry) {
   namespace fs = std::filesystem;
   constexpr uid_t kOwner = test::kAnotherReader;
   Write(kLog, "an entry of another reader\r\n");
-  const HostPath log = *files.ToHost(kLog);
-  ASSERT_EQ(chown(log.c_str(), kOwner, kOwner), 0);
-  fs::permissions(log, fs::perms(0666));
+  const HostPath file = *files.ToHost(kLog);
+  ASSERT_EQ(chown(file.c_str(), kOwner, kOwner), 0);
+  fs::permissions(file, fs::perms(0666));
   const FileInfo before = *files.Info(kLog);
 
-  EXPECT_TRUE(this->log.AppendProblemReport({"Ann", "first", kTime}));
+  EXPECT_TRUE(log.AppendProblemReport({"Ann", "first", kTime}));
   // The next reader may write the log but not its folder.
-  fs::permissions(log.parent_path(), fs::perms(0555));
-  test::OpenTheWayTo(log);
-  EXPECT_TRUE(test::AsAnotherReader([&] { return this->log.AppendProblemReport({"Bob", "second", kTime}); }));
-  fs::permissions(log.parent_path(), fs::perms(0755));
+  fs::permissions(file.parent_path(), fs::perms(0555));
+  test::OpenTheWayTo(file);
+  EXPECT_TRUE(test::AsAnotherReader([&] { return log.AppendProblemReport({"Bob", "second", kTime}); }));
+  fs::permissions(file.parent_path(), fs::perms(0755));
 
   const std::string entries = Read(kLog);
   EXPECT_TRUE(entries.starts_with("an entry of another reader\r\n\r\nPROBLEM REPORT ENTRY")) << entries;
   EXPECT_THAT(entries, testing::HasSubstr("Ann\r\n\r\nProblem Description:\r\nfirst\r\n"));
   EXPECT_THAT(entries, testing::HasSubstr("Bob\r\n\r\nProblem Description:\r\nsecond\r\n"));
   struct stat after {};
-  ASSERT_EQ(stat(log.c_str(), &after), 0);
+  ASSERT_EQ(stat(file.c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.inode);
   EXPECT_EQ(after.st_uid, kOwner);
   EXPECT_EQ(after.st_mode & ALLPERMS, 0666U);
