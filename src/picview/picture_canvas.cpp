@@ -6,6 +6,7 @@
 #include "lib/ui/qt_geometry.h"
 #include "lib/ui/rubber_band.h"
 #include "picview/hot_spot_actions.h"
+#include "platform/dos/prompter.h"
 #include "platform/gui/bitmap_drawing.h"
 
 namespace vorn::picview {
@@ -33,6 +34,8 @@ void PictureCanvas::SetScroll(Point position) {
 }
 
 void PictureCanvas::Render(QPainter& painter) {
+  // A band that cannot be read or held is reported once the picture is drawn.
+  const BoxHold hold(viewer_.GetHost().Boxes());
   viewer_.FollowDisplaySize();
   painter.translate(-ToQt(scroll_));
   PaintPicture(painter);
