@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/bytes_read.h"
 #include "tests/support/test_host.h"
 
 namespace vorn {
@@ -76,7 +77,9 @@ TEST_F(FrameIndexTest, AFileLongerThanItsCountSaysIsRebuiltAndNotReadWhole) {
     Store(marked);
     std::filesystem::resize_file(*files.ToHost("doc.FRM"), size);
     ASSERT_TRUE(files.SetTime("doc.FRM", kTime));
+    const uint64_t before = test::BytesRead();
     EXPECT_FALSE(Load()->LabelExists("x")) << size;
+    EXPECT_LT(test::BytesRead() - before, 1U << 20);
     EXPECT_EQ(Read("doc.FRM"), built);
   }
   EXPECT_THAT(boxes.Take(), IsEmpty());

@@ -151,5 +151,26 @@ TEST_F(FileDialogTest, ANameThatDiffersOnlyInCaseIsAnotherFile) {
   }
 }
 
+TEST_F(FileDialogTest, TheProposedNameIsSelectedByItsOwnCase) {
+  Write("c:/Docs/a/Manual.kdx", "", Naming::Exact);
+  request = {.mode = FileMode::Save, .filter = "*.kdx", .documentPath = "c:/docs/a/manual.kdx"};
+  const struct {
+    const char* proposed;
+    const char* selected;
+  } cases[] = {
+      {"c:/Docs/a/Manual.kdx", "Manual.kdx"},
+      {"c:/Docs/a/manual.kdx", "manual.kdx"},
+      // Where no name matches exactly, one that differs only in case does.
+      {"c:/Docs/a/MANUAL.KDX", "manual.kdx|Manual.kdx"},
+  };
+  for (const auto& c : cases) {
+    request.proposedPath = c.proposed;
+    std::optional<std::string> selected;
+    test::WhenDialogOpens([&](QWidget& dialog) { selected = Control<ListBox>(dialog, 3128).SelectedLine(); });
+    EXPECT_FALSE(FileDialog(host).OpenFileBox(nullptr, request));
+    EXPECT_THAT(selected.value_or("none"), testing::MatchesRegex(c.selected)) << c.proposed;
+  }
+}
+
 }  // namespace
 }  // namespace vorn

@@ -2,6 +2,7 @@
 
 #include "picview/editor/frame_links.h"
 #include "tests/picview/editor/editor_fixture.h"
+#include "tests/support/bytes_read.h"
 
 namespace vorn::picview {
 namespace {
@@ -111,6 +112,28 @@ TEST_F(FrameLinks, TheIndexIsStoredAndTheDocumentsDirectoryStaysCurrent) {
     EXPECT_FALSE(PrepareFrameIndex(host, path));
   }
   EXPECT_THAT(boxes.Take(), ElementsAre("I0001", "I0002", "F0004", "I0006"));
+}
+
+TEST_F(FrameLinks, OnlyTheRecordsThatTheIndexCountsAreRead) {
+  Write("d:/docs/manual.kdx", kDocument);
+  ASSERT_TRUE(PrepareFrameIndex(host, "d:/docs/manual.kdx"));
+  const std::string index = Read("manual.FRM");
+  ASSERT_EQ(index.size(), 6U + 2 * 73);
+  // A sparse tail as large as an offset reaches: read whole, it would take that much memory.
+  std::filesystem::resize_file(*files.ToHost("manual.FRM"), uint64_t{INT32_MAX});
+  const uint64_t before = test::BytesRead();
+  const std::optional<std::vector<FrameIndexRecord>> records = ReadFrameIndexFile(host, "manual.kdx");
+  EXPECT_LT(test::BytesRead() - before, 1U << 20);
+  ASSERT_TRUE(records);
+  EXPECT_EQ(records->size(), 2U);
+  EXPECT_EQ(records->at(0).label, "PUMP");
+
+  // A count beyond what the file holds reads no record, and one below nothing reads none.
+  Write("manual.FRM", index.substr(0, 4) + std::string("\x03\0", 2) + index.substr(6));
+  EXPECT_FALSE(ReadFrameIndexFile(host, "manual.kdx"));
+  Write("manual.FRM", index.substr(0, 4) + std::string("\xFF\xFF", 2) + index.substr(6));
+  EXPECT_THAT(ReadFrameIndexFile(host, "manual.kdx").value(), IsEmpty());
+  EXPECT_THAT(boxes.Take(), IsEmpty());
 }
 
 TEST_F(FrameLinks, FaultyMarkupEndsTheProgramOnlyAfterTheSaveQuestion) {

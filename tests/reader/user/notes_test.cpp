@@ -58,6 +58,19 @@ TEST_F(Notes, ARecordPutsEachFieldAtItsOffsetAndTheTextsFollowAllRecords) {
   EXPECT_EQ(record, NoteBytes("ann", 2, "Seals", "Seals"));
 }
 
+TEST_F(Notes, TheStoredNamesAreInLowerCaseWhateverTheDocumentsName) {
+  Write("c:/Manuals/Pump.KDX", kPumpText, Naming::Exact);
+  Write("c:/Manuals/pump.kdx", "<FILE></FILE>", Naming::Exact);
+  ASSERT_EQ(viewing.OpenDocument("c:/Manuals/Pump.KDX", "", 0, 0), Outcome::Done);
+  EXPECT_TRUE(Open().SaveNew(Private, "Hi"));
+  EXPECT_EQ(Read(kPrivateNoteFile),
+            Count(1) + NoteBytes("ann", 1, "Intro", "Welcome", "c:/manuals/pump.kdx") + NoteText("Hi"));
+  EXPECT_EQ(files.Info(kPrivateNoteFile)->modified, files.Info("c:/Manuals/Pump.KDX", Naming::Exact)->modified)
+      << "the time of the document that was open, not of the one its stored name spells";
+  notes.LoadUserNotes();
+  EXPECT_TRUE(notes.FrameHasNote());
+}
+
 TEST_F(Notes, TheMarkGoesByLabelElseByNumberInAnyDirectory) {
   Write(kPublicNoteFile, Count(2) + NoteBytes("bob", 9, "SEALS", "", "d:/old/pump.kdx") +
                              NoteBytes("bob", 4, "Not Available", "") + NoteText("a") + NoteText("b"));

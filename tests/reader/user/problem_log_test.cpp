@@ -42,10 +42,11 @@ TEST_F(ProblemReports, EntriesMatchTheirLayoutAndTheAddressIsRemembered) {
 
 TEST_F(ProblemReports, ASharedLogKeepsItsFileItsOwnerAndEveryEarlierEntry) {
   namespace fs = std::filesystem;
-  constexpr uid_t kOwner = test::kAnotherReader;
+  // Only root can give the log to another reader; any other user shares a log of its own.
+  const uid_t owner = geteuid() == 0 ? test::kAnotherReader : geteuid();
   Write(kLog, "an entry of another reader\r\n");
   const HostPath file = *files.ToHost(kLog);
-  ASSERT_EQ(chown(file.c_str(), kOwner, kOwner), 0);
+  ASSERT_EQ(chown(file.c_str(), owner, static_cast<gid_t>(-1)), 0);
   fs::permissions(file, fs::perms(0666));
   const FileInfo before = *files.Info(kLog);
 
@@ -63,7 +64,7 @@ TEST_F(ProblemReports, ASharedLogKeepsItsFileItsOwnerAndEveryEarlierEntry) {
   struct stat after {};
   ASSERT_EQ(stat(file.c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.inode);
-  EXPECT_EQ(after.st_uid, kOwner);
+  EXPECT_EQ(after.st_uid, owner);
   EXPECT_EQ(after.st_mode & ALLPERMS, 0666U);
 }
 

@@ -154,6 +154,20 @@ TEST_F(Tools, CancelInTheDriveDialogAsksAndRestoresTheMap) {
   EXPECT_EQ(Read("C:/VORN/etc/ANN.asg"), "abddefghijklmnopqrstuvwxyz");
 }
 
+TEST_F(Tools, ADriveMapThatIsALinkStaysAndSavingItIsReported) {
+  tools.LoadUserFiles();
+  const test::PlantedLink link = PlantLink("C:/VORN/etc/ANN.asg");
+  WhenDialogOpens([](QWidget& dialog) {
+    Control<ListBox>(dialog, 7027).Select(2);
+    Control<ListBox>(dialog, 7028).Select(3);
+    Press(dialog, 7033);
+    Press(dialog, 7030);
+  });
+  tools.RunCommand(Command::ReassignDrives);
+  EXPECT_THAT(boxes.Take(), ElementsAre("Problem writing drive reassignments to disk.", "Ignore all changes?"));
+  EXPECT_EQ(link.Changes(), "");
+}
+
 TEST_F(Tools, ANoteThatCannotBeWrittenStaysInItsDialog) {
   WhenDialogOpens([&](QWidget& dialog) {
     auto& field = Control<TextArea>(dialog, 2726);
