@@ -52,6 +52,16 @@ press Right
 answer 3 'Processing Error' '^Faulty$'
 still_running $reader
 
+# The panel settings of the file tag, raised as the document replaces the one shown.
+printf '<FILE TITLE=Deep LOC=TOP DEPTH=99><FRAME><P>One</P></FRAME><FRAME LABEL=two><P>Two</P></FRAME></FILE>\r\n' >deep.kdx
+printf '<FILE TITLE=Start><FRAME><P><HOTSPOT>!deep.kdx!two</HOTSPOT></P></FRAME></FILE>\r\n' >start.kdx
+folio -userid32767 '!start.kdx' &
+reader=$!
+await '^Start$'
+press Return
+answer 1 '\.\.\.Error\.\.\.' '^Deep$'
+still_running $reader
+
 # The viewers' first load.
 head -c 3000 "$installation/sample/sheet.cal" >trunc.cal
 platemaker trunc.cal &

@@ -20,11 +20,11 @@ constexpr int kNumberNotShown = 4177;
 Outcome Viewing::OpenDocument(std::string_view path, std::string_view label, int frameNumber, int scrollPosition) {
   // The label may lie in the tag that the load replaces.
   const std::string wanted(label);
-  const Outcome loaded = LoadDocumentFile(FullDocumentPath(host_.Files(), path));
+  std::optional<BoxHold> hold;
+  const Outcome loaded = LoadDocumentFile(FullDocumentPath(host_.Files(), path), hold);
   EnterDocumentDirectory();
   if (loaded != Outcome::Done) return loaded;
 
-  const BoxHold hold(host_.Boxes());
   if (!(wanted.empty() ? ShowFrame(frameNumber, scrollPosition) : ShowFrameByLabel(wanted))) {
     host_.ShowCodedMessage("S0002", wanted.empty() ? kNumberNotShown : kLabelNotShown);
     ShowFrame(0);
@@ -32,8 +32,10 @@ Outcome Viewing::OpenDocument(std::string_view path, std::string_view label, int
   return Outcome::Done;
 }
 
-// The save question comes only once the new document is known to be good: No throws the changes away.
-Outcome Viewing::LoadDocumentFile(const std::string& path) {
+// The save question comes only once the new document is known to be good: No throws the changes away. What the
+// reading and the document's style sheet report opens at once, over the old document shown whole; from the moment the
+// state turns to the new one, `hold` keeps the boxes until the caller has shown the wanted frame.
+Outcome Viewing::LoadDocumentFile(const std::string& path, std::optional<BoxHold>& hold) {
   pathBeingRead_ = path;
   const DocumentRead read = ReadDocument(host_, path);
   pathBeingRead_.clear();
@@ -42,13 +44,14 @@ Outcome Viewing::LoadDocumentFile(const std::string& path) {
 
   if (document_ && path != document_->path) {
     if (!client_.SettleChanges()) return Outcome::Cancelled;
-    if (host_.Files().Info(path) != read.document->file && path != document_->path) return LoadDocumentFile(path);
+    if (host_.Files().Info(path) != read.document->file && path != document_->path) return LoadDocumentFile(path, hold);
   }
 
   std::ignore = host_.Files().EnterDirectory(FolderOf(path));
   if (!LoadFileStyleSheet(*read.document)) return Outcome::Failed;
+  hold.emplace(host_.Boxes());
   document_ = read.document;
-  // Boxes may open before the wanted frame is shown; until then the state must not point into the old text.
+  // The state must not point into the old text, even before the wanted frame is shown.
   frame_ = document_->ParseFrame(host_, 0);
   panel_.ApplyDocument(host_, *document_);
   return Outcome::Done;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,7 +89,7 @@ class Viewing {
   const PanelState& Panel() const { return panel_; }
 
  private:
-  Outcome LoadDocumentFile(const std::string& path);
+  Outcome LoadDocumentFile(const std::string& path, std::optional<BoxHold>& hold);
   bool LoadFileStyleSheet(const Document& document);
   void ApplyFrameStyleSheet();
 

@@ -104,6 +104,16 @@ TEST_F(NavigatorTest, AnUnknownFrameOfAnotherDocumentGivesItsFirst) {
   EXPECT_THAT(boxes.Take(), ElementsAre("S0002"));
 }
 
+// A report about the new document's own tags opens once its wanted frame is shown, not while the old one still is.
+TEST_F(NavigatorTest, AReportAboutTheFileTagWaitsForTheWantedFrame) {
+  Write("c:/docs/p.kdx", "<FILE TITLE=P LOC=TOP DEPTH=99><FRAME></FRAME><FRAME LABEL=two></FRAME></FILE>");
+  std::vector<std::string> places;
+  boxes.whenShown = [&](const Box& /*box*/) { places.push_back(Place()); };
+  EXPECT_EQ(Go("!p.kdx!two"), Outcome::Done);
+  boxes.whenShown = {};
+  EXPECT_THAT(places, ElementsAre("c:/docs/p.kdx#2"));
+  EXPECT_THAT(boxes.Take(), ElementsAre(testing::StartsWith("Invalid Depth Value in File Tag!")));
+}
 TEST_F(NavigatorTest, ACancelledSaveQuestionKeepsThePlaceAndTheEntry) {
   Go("!sub/b.kdx");
   settled = false;
