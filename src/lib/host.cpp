@@ -19,9 +19,10 @@ std::string ReasonText(StartResult result) {
 
 }  // namespace
 
-Answer Host::ShowCodedMessageList(std::string_view code, std::span<const FormatArgument> arguments) {
+Answer Host::ShowCodedMessageList(std::string_view code, std::span<const FormatArgument> arguments,
+                                  bool asksForAnswer) {
   messageBuffer_ = CodedMessageText(files_, applDir_, code, arguments);
-  return boxes_->Ask(messageBuffer_, "Processing Error", codedMessageButtons_, Icon::Exclamation);
+  return boxes_->Show({messageBuffer_, "Processing Error", codedMessageButtons_, Icon::Exclamation, asksForAnswer});
 }
 
 bool Host::LaunchProgram(std::string_view commandLine) {

@@ -46,13 +46,21 @@ class Host {
   // "<ApplDir>/<relative>"
   std::string InstallPath(std::string_view relative) const { return Format("%ls/%ls", applDir_, relative); }
 
-  // Shows the line of messages.err for a code such as "F0004".
+  // Shows the line of messages.err for a code such as "F0004". It may wait while boxes are held, and is then answered
+  // OK.
   template <typename... Arguments>
   Answer ShowCodedMessage(std::string_view code, const Arguments&... arguments) {
     const std::initializer_list<FormatArgument> list = {FormatArgument(arguments)...};
     return ShowCodedMessageList(code, list);
   }
-  Answer ShowCodedMessageList(std::string_view code, std::span<const FormatArgument> arguments);
+  // The same for a caller that acts on Cancel: it is shown at once.
+  template <typename... Arguments>
+  Answer AskCodedMessage(std::string_view code, const Arguments&... arguments) {
+    const std::initializer_list<FormatArgument> list = {FormatArgument(arguments)...};
+    return ShowCodedMessageList(code, list, true);
+  }
+  Answer ShowCodedMessageList(std::string_view code, std::span<const FormatArgument> arguments,
+                              bool asksForAnswer = false);
   void SetCodedMessageButtons(Buttons buttons) { codedMessageButtons_ = buttons; }
 
   // The last message; an unrecoverable error is recorded with it.

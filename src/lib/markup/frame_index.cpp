@@ -30,7 +30,7 @@ void ReportDuplicateLabels(Host& host, const FramesArray& frames) {
   for (size_t i = 1; i < records.size(); ++i) {
     const std::string& label = records[i].label;
     if (label.empty() || label != records[i - 1].label) continue;
-    if (host.ShowCodedMessage("F0003", label) == Answer::Cancel) return;
+    if (host.AskCodedMessage("F0003", label) == Answer::Cancel) return;
   }
 }
 

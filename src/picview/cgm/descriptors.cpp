@@ -75,7 +75,7 @@ int32_t ReadChoice(Interpretation& run, ParameterReader& in, int last, std::stri
 
 Answer CheckSwitch(Interpretation& run, ParameterReader& in, std::string_view name) {
   const int32_t value = in.ReadCgmInteger();
-  return value == 0 || value == 1 ? Answer::Ok : run.boxes.ShowCodedMessage("C0013", name, value);
+  return value == 0 || value == 1 ? Answer::Ok : run.boxes.AskCodedMessage("C0013", name, value);
 }
 
 int ReadPrecision(Interpretation& run, ParameterReader& in, std::string_view code) {

@@ -18,6 +18,10 @@ class FaultBoxes {
   Answer ShowCodedMessage(std::string_view code, const Arguments&... arguments) {
     return TakeTurn() ? host_.ShowCodedMessage(code, arguments...) : Answer::Ok;
   }
+  template <typename... Arguments>
+  Answer AskCodedMessage(std::string_view code, const Arguments&... arguments) {
+    return TakeTurn() ? host_.AskCodedMessage(code, arguments...) : Answer::Ok;
+  }
   void Tell(std::string_view text, std::string_view caption) {
     if (TakeTurn()) host_.Boxes().Tell(text, caption);
   }

@@ -15,6 +15,8 @@ struct Box {
   std::string caption;
   Buttons buttons = Buttons::Ok;
   Icon icon = Icon::None;
+  // The caller acts on the answer, so it is asked at once, also while boxes are held.
+  bool asksForAnswer = false;
 };
 
 class Prompter {
@@ -36,7 +38,7 @@ class Prompter {
     Show({std::string(text), std::string(caption), Buttons::Ok, icon});
   }
   Answer Ask(std::string_view text, std::string_view caption, Buttons buttons, Icon icon = Icon::None) {
-    return Show({std::string(text), std::string(caption), buttons, icon});
+    return Show({std::string(text), std::string(caption), buttons, icon, true});
   }
   bool Confirm(std::string_view text, std::string_view caption, Icon icon = Icon::None) {
     return Ask(text, caption, Buttons::YesNo, icon) == Answer::Yes;
@@ -57,7 +59,10 @@ class BoxHold {
   Prompter& boxes_;
 };
 
-// Whether a box only reports, so that it can wait and take OK for its answer.
-inline bool IsReport(const Box& box) { return box.buttons == Buttons::Ok || box.buttons == Buttons::OkCancel; }
+// Whether a box only reports, so that it can wait and take OK for its answer. A coded message offers Cancel too, but
+// only a caller that asks for the answer acts on it.
+inline bool IsReport(const Box& box) {
+  return box.buttons == Buttons::Ok || (box.buttons == Buttons::OkCancel && !box.asksForAnswer);
+}
 
 }  // namespace vorn

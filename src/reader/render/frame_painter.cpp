@@ -15,8 +15,7 @@ class UnrepeatedReports : public Prompter {
   ~UnrepeatedReports() override { host_.ExchangeBoxes(boxes_); }
 
   Answer Show(const Box& box) override {
-    const bool isReport = box.buttons == Buttons::Ok || box.buttons == Buttons::OkCancel;
-    return isReport && !reported_.insert(box.text).second ? Answer::Ok : boxes_.Show(box);
+    return IsReport(box) && !reported_.insert(box.text).second ? Answer::Ok : boxes_.Show(box);
   }
   void Hold() override { boxes_.Hold(); }
   void Release() override { boxes_.Release(); }

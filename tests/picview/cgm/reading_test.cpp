@@ -95,6 +95,13 @@ TEST_F(Reading, OnlyAnUnknownClassOrCancelOnTransparencyStopsThePicture) {
   system.boxes.answers = {Answer::Cancel, Answer::Cancel};
   EXPECT_TRUE(Ink(Element(1, 12, Element(3, 4, {2})) + Line()).isEmpty());
   EXPECT_EQ(Ink(Element(3, 6, {2}) + Line()), kLine);
+
+  // A picture is read while its boxes are held, and the question is asked all the same.
+  system.boxes.Take();
+  const BoxHold hold(system.boxes);
+  system.boxes.answers = {Answer::Cancel};
+  EXPECT_TRUE(Ink(Element(3, 4, {2}) + Line()).isEmpty());
+  EXPECT_THAT(system.boxes.Take(), ElementsAre("C0013"));
 }
 
 TEST_F(Reading, AFileFullOfFaultsShowsOnlyTheFirst) {

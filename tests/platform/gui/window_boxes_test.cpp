@@ -52,7 +52,8 @@ TEST(WindowBoxes, ReportsWaitForTheHoldAndForEachOtherAndComeOneAtATime) {
   WindowBoxes boxes;
   {
     const BoxHold hold(boxes);
-    EXPECT_EQ(boxes.Ask("first", "", Buttons::OkCancel), Answer::Ok);
+    // As a coded message comes, with a Cancel that its caller does not act on.
+    EXPECT_EQ(boxes.Show({"first", "", Buttons::OkCancel}), Answer::Ok);
     const BoxHold inner(boxes);
     boxes.Tell("second", "");
   }
@@ -82,8 +83,14 @@ TEST(WindowBoxes, AQuestionIsAskedAtOnceAfterTheReportsThatNothingHolds) {
       QTest::keyClick(&box, Qt::Key_Return);
     });
     EXPECT_TRUE(boxes.Confirm("Go on?", ""));
+    // A caller that acts on Cancel gets the answer that was given, not OK.
+    test::WhenDialogOpens([&](QWidget& box) {
+      seen.push_back(TextOf(box));
+      QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(boxes.Ask("Remove the note?", "", Buttons::OkCancel), Answer::Cancel);
   }
-  EXPECT_THAT(seen, testing::ElementsAre("Go on?"));
+  EXPECT_THAT(seen, testing::ElementsAre("Go on?", "Remove the note?"));
   // Nothing holds this one, so what waits comes first.
   const auto answer = [&](QWidget& box) {
     seen.push_back(TextOf(box));
@@ -94,7 +101,7 @@ TEST(WindowBoxes, AQuestionIsAskedAtOnceAfterTheReportsThatNothingHolds) {
     answer(box);
   });
   EXPECT_TRUE(boxes.Confirm("Again?", ""));
-  EXPECT_THAT(seen, testing::ElementsAre("Go on?", "before", "Again?"));
+  EXPECT_THAT(seen, testing::ElementsAre("Go on?", "Remove the note?", "before", "Again?"));
 }
 
 // Whatever a file or a peer puts into a box, it stays on the screen with its buttons and is laid out at once.
