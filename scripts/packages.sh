@@ -10,7 +10,7 @@ suite_packages=(
 
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
-  xvfb xauth openbox xdotool xclip dbus-daemon libglib2.0-bin poppler-utils
+  xvfb xauth openbox xdotool x11-utils xclip dbus-daemon libglib2.0-bin poppler-utils
   libtiff-tools netpbm mscompress plotutils gnuplot-nox jbigkit-testdata jbigkit-bin libxml2-utils time
 )
 

@@ -25,11 +25,10 @@ picture_file() {
   field 68 "$3"
 }
 
-focus_is() { [[ $(xdotool getwindowfocus) == "$1" ]]; }
-# focus_moved_from <window> <title pattern>: another window of that title has the keyboard, such as a box over one of
-# the same title.
-focus_moved_from() { [[ $(xdotool getwindowfocus) != "$1" ]] && has_focus "$2"; }
-box_after_print() { focus_moved_from "$1" '^Magnilens$' && [[ -z $(find . -maxdepth 1 -name '.vorn-*') ]]; }
+# A message box, unlike the progress dialog of the same title, keeps one size.
+box_after_print() {
+  focus_moved_from "$1" '^Magnilens$' && xprop -id "$(xdotool getwindowfocus)" WM_NORMAL_HINTS | grep -q 'maximum size'
+}
 
 drag() { xdotool getwindowfocus mousemove --window %1 "$1" "$2" mousedown 1 mousemove --window %1 "$3" "$4" mouseup 1; }
 
@@ -100,10 +99,9 @@ press Return
 # The print dialog asks before it replaces a file.
 eventually focus_moved_from "$dialog" '^Print$'
 press alt+y
-# The box that tells of the failure bears the viewer's title, as the progress dialog does, which goes with the
-# temporary file.
 eventually box_after_print "$main"
 cmp -s print.pdf before.pdf || fail 'the last printout was lost'
+[[ -z $(find . -maxdepth 1 -name '.vorn-*') ]] || fail 'a part of the printout was left'
 press Return
 eventually focus_is "$main"
 [[ -z $(find . -maxdepth 1 -name '.vorn-*') ]] || fail 'a part of the printout was left'

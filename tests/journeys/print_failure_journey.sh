@@ -28,9 +28,11 @@ print_under_limit() {
   await "$window"
   press "$key"
   await '^Print$'
+  local dialog
+  dialog=$(xdotool getwindowfocus)
   press Return
   # The print dialog asks before it replaces a file.
-  await 'Print$|exists'
+  eventually focus_moved_from "$dialog" 'Print$|exists'
   press alt+y
   await "$box"
   nothing_left

@@ -21,6 +21,11 @@ is_shown() { xdotool search --onlyvisible --name "$1"; }
 is_gone() { ! is_shown "$1"; }
 has_focus() { [[ $(xdotool getwindowfocus getwindowname) =~ $1 ]]; }
 
+focus_is() { [[ $(xdotool getwindowfocus) == "$1" ]]; }
+# focus_moved_from <window> <title pattern>: another window of that title has the keyboard, such as a box over one of
+# the same title.
+focus_moved_from() { [[ $(xdotool getwindowfocus) != "$1" ]] && has_focus "$2"; }
+
 # await <title pattern>: until such a window has the keyboard.
 await() { eventually has_focus "$1"; }
 await_gone() { eventually is_gone "$1"; }
