@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/gui/box_text.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/pointer.h"
 #include "platform/gui/qt_text.h"
@@ -18,20 +19,8 @@
 namespace vorn {
 namespace {
 
-// A longer text would push the buttons off the screen.
-constexpr int kMostPlainLines = 30;
-constexpr qsizetype kMostPlainCharacters = 2500;
 // What a title bar needs beside its text, for the icon and the buttons.
 constexpr int kTitleBarExtras = 120;
-// Longer words, such as paths, may break anywhere.
-constexpr qsizetype kLongestWord = 48;
-// Longer ones, and longer captions, lose their middle: laying out a path of megabytes would take minutes.
-constexpr qsizetype kMostWordCharacters = 400;
-constexpr qsizetype kMostCaptionCharacters = 100;
-// A line is laid out whole, even in a text that scrolls.
-constexpr qsizetype kMostScrolledLineCharacters = 4000;
-constexpr QChar kBreakOpportunity = u'\u200B';
-constexpr QChar kEllipsis = u'\u2026';
 
 QMessageBox::StandardButtons QtButtons(Buttons buttons) {
   switch (buttons) {
@@ -59,62 +48,6 @@ Answer AnswerOf(int button) {
     case QMessageBox::No: return Answer::No;
     default: return Answer::Cancel;
   }
-}
-
-QString LoseMiddle(QStringView text, qsizetype most) {
-  if (text.size() <= most) return text.toString();
-  const qsizetype kept = (most - 1) / 2;
-  return text.first(kept).toString() + kEllipsis + text.last(kept).toString();
-}
-
-std::string ShortCaption(std::string_view caption) { return FromQt(LoseMiddle(ToQt(caption), kMostCaptionCharacters)); }
-
-// Each word that is too long loses its middle.
-QString ShortenedWords(const QString& text) {
-  QString shortened;
-  for (qsizetype start = 0; start < text.size();) {
-    qsizetype end = start;
-    while (end < text.size() && !text[end].isSpace()) ++end;
-    shortened += LoseMiddle(QStringView(text).sliced(start, end - start), kMostWordCharacters);
-    for (; end < text.size() && text[end].isSpace(); ++end) shortened += text[end];
-    start = end;
-  }
-  return shortened;
-}
-
-// A box with a choice must show its buttons, so a text too long for it loses its middle lines or characters.
-QString FitForBox(const QString& text) {
-  QStringList lines = text.split(u'\n');
-  if (lines.size() > kMostPlainLines) {
-    const qsizetype kept = (kMostPlainLines - 1) / 2;
-    lines = lines.first(kept) + QStringList{kEllipsis} + lines.last(kept);
-  }
-  return LoseMiddle(lines.join(u'\n'), kMostPlainCharacters);
-}
-
-QString ShortenedLines(const QString& text) {
-  QStringList lines = text.split(u'\n');
-  for (QString& line : lines) line = LoseMiddle(line, kMostScrolledLineCharacters);
-  return lines.join(u'\n');
-}
-
-bool IsLong(const QString& text) { return text.size() > kMostPlainCharacters || text.count(u'\n') > kMostPlainLines; }
-
-// Qt wraps a box's text only between words, and cuts a word that is wider than the box at its edge.
-QString BreakableText(const QString& text) {
-  QString breakable;
-  for (qsizetype start = 0; start < text.size();) {
-    qsizetype end = start;
-    while (end < text.size() && !text[end].isSpace()) ++end;
-    const QStringView word = QStringView(text).sliced(start, end - start);
-    for (const QChar c : word) {
-      breakable += c;
-      if (word.size() > kLongestWord) breakable += kBreakOpportunity;
-    }
-    for (; end < text.size() && text[end].isSpace(); ++end) breakable += text[end];
-    start = end;
-  }
-  return breakable;
 }
 
 // Without a Cancel, Qt takes Escape and the close box for No: to "Save changes?" a second Escape would lose the work.
