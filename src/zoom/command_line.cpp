@@ -81,13 +81,23 @@ ZoomCommandLine ParseZoomCommandLine(std::string_view text) {
   return {file, valid ? std::optional(region) : std::nullopt, valid};
 }
 
-std::string CommandLineOfArguments(const FileSystem& files, std::string_view arguments) {
-  for (size_t end = 0; end < arguments.size();) {
-    end = std::min(arguments.find(' ', end + 1), arguments.size());
-    const std::string path = files.FromArgument(arguments.substr(0, end));
-    if (files.Exists(path)) return QuoteArgument(path) + std::string(arguments.substr(end));
+std::string CommandLineOfArguments(const FileSystem& files, std::span<const std::string> arguments) {
+  if (arguments.empty()) return {};
+  std::string line = QuoteArgument(files.FromArgument(arguments.front()));
+  if (arguments.size() > 1) {
+    for (const std::string& word : arguments.subspan(1)) line += " " + QuoteArgument(word);
+    return line;
   }
-  return std::string(arguments);
+  // One argument is a name, or a command line as the suite's programs start this one.
+  const std::string_view whole = arguments.front();
+  if (files.Exists(files.FromArgument(whole)) || whole.find(' ') == std::string_view::npos) return line;
+  if (whole.starts_with('"')) return std::string(whole);
+  // A line written without quotes: the longest name that exists is the file.
+  for (size_t end = whole.rfind(' '); end != std::string_view::npos && end > 0; end = whole.rfind(' ', end - 1)) {
+    const std::string path = files.FromArgument(whole.substr(0, end));
+    if (files.Exists(path)) return QuoteArgument(path) + std::string(whole.substr(end));
+  }
+  return std::string(whole);
 }
 
 }  // namespace vorn::zoom

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,8 @@ struct ZoomCommandLine {
 
 ZoomCommandLine ParseZoomCommandLine(std::string_view text);
 
-// The command line for the program's arguments, of which the first may be a host path and hold blanks.
-std::string CommandLineOfArguments(const FileSystem& files, std::string_view arguments);
+// The command line for the program's arguments. The first is a name, which may be a host path; a single argument may
+// also be a whole command line, as the suite's programs pass one.
+std::string CommandLineOfArguments(const FileSystem& files, std::span<const std::string> arguments);
 
 }  // namespace vorn::zoom

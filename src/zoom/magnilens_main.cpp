@@ -9,7 +9,7 @@ namespace {
 int MagnilensMain(vorn::Program& program) {
   vorn::zoom::MainWindow window(program.host);
   program.boxes.SetMainWindow(&window);
-  window.Start(vorn::zoom::CommandLineOfArguments(program.host.Files(), program.commandLine));
+  window.Start(vorn::zoom::CommandLineOfArguments(program.host.Files(), program.arguments));
   return QApplication::exec();
 }
 

@@ -36,14 +36,29 @@ TEST(ZoomCommandLine, OptionsPlaceTheFirstView) {
   EXPECT_EQ((ViewRegion{90, 100, 50, 50}.OnPage({2000, 1000})), (Rect{1800, 1000, 2000, 1000}));
 }
 
-TEST(ZoomCommandLine, TheFirstArgumentMayBeAHostPathWithBlanks) {
+TEST(ZoomCommandLine, TheFirstArgumentIsANameWhichIsTriedWholeFirst) {
   test::TestHost test;
-  test.Write("my scans/a.g4", "");
+  for (const char* name : {"my scans/a.g4", "my", "my sheet.cal", "we\"ird.pic"}) test.Write(name, "");
   const std::string hostPath = *test.files.ToHost("my scans/a.g4");
-  const ZoomCommandLine line = ParseZoomCommandLine(CommandLineOfArguments(test.files, hostPath + " -LR"));
-  EXPECT_EQ(line.file, "C:/my scans/a.g4");
-  EXPECT_TRUE(line.region);
-  EXPECT_EQ(CommandLineOfArguments(test.files, "absent.g4 -LR"), "absent.g4 -LR");
+  const auto file = [&](std::vector<std::string> arguments) {
+    return ParseZoomCommandLine(CommandLineOfArguments(test.files, arguments)).file;
+  };
+  const struct {
+    std::vector<std::string> arguments;
+    std::string file;
+  } cases[] = {
+      {{hostPath + " -LR"}, "C:/my scans/a.g4"},
+      {{hostPath, "-LR"}, "C:/my scans/a.g4"},
+      {{"my sheet.cal"}, "my sheet.cal"},
+      {{"my sheet.cal -UL"}, "my sheet.cal"},
+      {{"we\"ird.pic"}, "we\"ird.pic"},
+      {{"absent\".pic"}, "absent\".pic"},
+      {{"\"my sheet.cal\" -UL"}, "my sheet.cal"},
+      {{"absent.g4 -LR"}, "absent.g4"},
+      {{"-absent.g4"}, "-absent.g4"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(file(c.arguments), c.file) << c.arguments.front();
+  EXPECT_TRUE(ParseZoomCommandLine(CommandLineOfArguments(test.files, std::vector<std::string>{"my", "-LR"})).region);
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ class ButtonDialog : public Dialog {
     switch (form_.Read().type) {
       case ButtonType::Frame: return ChooseFrame();
       case ButtonType::Picture: return context_.ChooseFileInto(*form_.Link(), "Select Picture File", "*.pic");
-      case ButtonType::Program: return context_.ChooseFileInto(*form_.Link(), "Select Program File", "*.exe");
+      case ButtonType::Program: return context_.ChooseProgramInto(*form_.Link(), "Select Program File", "*.exe");
       default: return;
     }
   }

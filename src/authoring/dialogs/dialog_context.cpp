@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "authoring/rewrite/notes.h"
+#include "platform/dos/program_start.h"
 
 namespace vorn::authoring {
 
@@ -18,6 +19,11 @@ std::optional<ChosenFile> DialogContext::ChooseFile(QWidget* owner, std::string_
 void DialogContext::ChooseFileInto(TextField& field, std::string_view title, std::string_view pattern) const {
   if (const std::optional<ChosenFile> chosen = ChooseFile(field.window(), title, pattern))
     field.SetWholeText(chosen->path);
+}
+
+void DialogContext::ChooseProgramInto(TextField& field, std::string_view title, std::string_view pattern) const {
+  if (const std::optional<ChosenFile> chosen = ChooseFile(field.window(), title, pattern))
+    field.SetWholeText(QuoteArgument(chosen->path));
 }
 
 const TagRecord& DialogContext::TagOf(TagLevel level) const {

@@ -25,6 +25,8 @@ struct DialogContext {
   std::optional<ChosenFile> ChooseFile(QWidget* owner, std::string_view title, std::string_view pattern) const;
   // The same, putting the path into a field.
   void ChooseFileInto(TextField& field, std::string_view title, std::string_view pattern) const;
+  // A program's field holds a command line, so the name is written as the starter reads it.
+  void ChooseProgramInto(TextField& field, std::string_view title, std::string_view pattern) const;
 
   const TagRecord& TagOf(TagLevel level) const;
   // False, after a box, when a writer refused the attributes or the document could not be changed.

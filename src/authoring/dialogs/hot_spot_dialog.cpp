@@ -4,6 +4,7 @@
 #include <QGroupBox>
 
 #include "lib/ui/frame_selector.h"
+#include "platform/dos/program_start.h"
 
 namespace vorn::authoring {
 namespace {
@@ -55,8 +56,11 @@ HotSpotDialog::HotSpotDialog(QWidget* owner, const DialogContext& context, EditB
 void HotSpotDialog::ListFiles() {
   std::optional<ChosenFile> file = Context().ChooseFile(this, "Select File", pattern_);
   if (!file) return;
-  if (types_.Checked() == HotSpotType::Frame) AppendChosenFrameLabel(file->fullPath, file->path);
-  text_->SetText(file->path);
+  const std::optional<HotSpotType> type = types_.Checked();
+  if (type == HotSpotType::Frame) AppendChosenFrameLabel(file->fullPath, file->path);
+  // These two texts are command lines, which the starter splits at blanks.
+  const bool started = type == HotSpotType::Program || type == HotSpotType::Magnilens;
+  text_->SetText(started ? QuoteArgument(file->path) : file->path);
 }
 
 void HotSpotDialog::AppendChosenFrameLabel(const std::string& documentPath, std::string& text) {

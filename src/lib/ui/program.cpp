@@ -17,9 +17,15 @@
 namespace vorn {
 namespace {
 
-std::string JoinArguments(int argc, char** argv) {
+std::vector<std::string> ArgumentsOf(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.push_back(FromQt(QString::fromUtf8(argv[i])));
+  return arguments;
+}
+
+std::string JoinArguments(const std::vector<std::string>& arguments) {
   std::string commandLine;
-  for (int i = 1; i < argc; ++i) commandLine += (i > 1 ? " " : "") + FromQt(QString::fromUtf8(argv[i]));
+  for (size_t i = 0; i < arguments.size(); ++i) commandLine += (i > 0 ? " " : "") + arguments[i];
   return commandLine;
 }
 
@@ -69,7 +75,9 @@ int RunProgram(int argc, char** argv, std::string_view name, ProgramKind kind,
   HostProgramStarter starter(files, ProgramFolder());
   Host host(files, boxes, starter, std::move(*applDir));
   const InstanceLock instance(home, name);
-  Program program{host, boxes, JoinArguments(argc, argv), instance.IsFirst()};
+  std::vector<std::string> arguments = ArgumentsOf(argc, argv);
+  std::string commandLine = JoinArguments(arguments);
+  Program program{host, boxes, std::move(arguments), std::move(commandLine), instance.IsFirst()};
   return run(program);
 }
 

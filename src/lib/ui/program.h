@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lib/host.h"
 #include "lib/ui/program_icon.h"
@@ -13,7 +14,8 @@ namespace vorn {
 
 struct Program {
   Host& host;
-  WindowBoxes& boxes;       // Give it the main window once there is one.
+  WindowBoxes& boxes;  // Give it the main window once there is one.
+  std::vector<std::string> arguments;
   std::string commandLine;  // The arguments, joined by blanks.
   bool firstInstance;
 };

@@ -21,13 +21,19 @@ constexpr const char* kDriveVariable = "VORN_DRIVE";
 // The programs that read their command line as one text.
 constexpr std::string_view kWindowPrograms[] = {"folio", "foliolite", "platemaker", "plateshow", "magnilens"};
 
+// A double quote opens and closes a stretch in which blanks belong to the word; within it, two double quotes stand
+// for one. So every text comes back whole from the quoting below.
 std::string TakeWord(std::string_view& rest) {
   std::string word;
-  for (bool quoted = false; !rest.empty() && (quoted || !IsSpace(rest[0])); rest.remove_prefix(1)) {
-    if (rest[0] == '"') {
-      quoted = !quoted;
-    } else {
+  bool quoted = false;
+  for (; !rest.empty() && (quoted || !IsSpace(rest[0])); rest.remove_prefix(1)) {
+    if (rest[0] != '"') {
       word += rest[0];
+    } else if (quoted && rest.size() > 1 && rest[1] == '"') {
+      word += '"';
+      rest.remove_prefix(1);
+    } else {
+      quoted = !quoted;
     }
   }
   rest = Trim(rest);
@@ -72,8 +78,12 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine) {
   return words;
 }
 
-std::string QuoteArgument(std::string_view path) {
-  return std::ranges::any_of(path, IsSpace) ? '"' + std::string(path) + '"' : std::string(path);
+std::string QuoteArgument(std::string_view text) {
+  const bool plain = !text.empty() && std::ranges::none_of(text, [](char c) { return IsSpace(c) || c == '"'; });
+  if (plain) return std::string(text);
+  std::string quoted = "\"";
+  for (const char c : text) quoted += c == '"' ? std::string_view("\"\"") : std::string_view(&c, 1);
+  return quoted + '"';
 }
 
 std::string SystemEditor() {
@@ -152,7 +162,8 @@ StartResult HostProgramStarter::NotFound(const std::string& name) const {
 }
 
 std::string HostProgramStarter::HostArgument(const std::string& word) const {
-  const bool isPath = (HasDrive(word) && word.size() > 2 && IsSeparator(word[2])) || files_.Exists(word);
+  // A bare word is left to the host, whose current directory is ours: the file of that name there is the same one.
+  const bool isPath = (HasDrive(word) && IsLetter(word[0])) || std::ranges::any_of(word, IsSeparator);
   const HostPath asWritten = ToUtf8(word);
   return isPath ? files_.ToHost(word).ValueOr(asWritten) : asWritten;
 }

@@ -26,16 +26,18 @@ class ProgramStarter {
   virtual StartResult Start(std::string_view commandLine) = 0;
 };
 
-// Words end at blanks; double quotes join them and are dropped. No other character means anything.
+// Words end at blanks outside double quotes; the quotes are dropped, and two of them within quotes stand for one. No
+// other character means anything, so a backslash is a separator of a path and nothing else.
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
-// A path as one word of a command line.
-std::string QuoteArgument(std::string_view path);
+// Any text as one word of a command line, which SplitCommandLine gives back byte for byte.
+std::string QuoteArgument(std::string_view text);
 // The program that edits a text file: $EDITOR, else write.exe.
 std::string SystemEditor();
 
 // Drops ".exe" from the program's name, unless only the name with it names a host program. A name without a
 // directory is looked for beside the running program, then as a .pif file in the home, then on PATH. The suite's window
-// programs get their arguments as written; all others get host paths.
+// programs get their arguments as written; all others get each word as one argument, a word written as a path (with a
+// drive or a separator) as a host path.
 //
 // A .pif file is a profile whose [Program] Command names a host command, beside the running program or on PATH. Its
 // keys in [Outputs] are options that a file name follows: the file is made anew, holding the key's value, before the

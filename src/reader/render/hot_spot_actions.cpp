@@ -2,6 +2,7 @@
 
 #include "lib/text.h"
 #include "platform/dos/dos_path.h"
+#include "platform/dos/program_start.h"
 
 namespace vorn::reader {
 namespace {
@@ -76,7 +77,8 @@ void HotSpotActions::FollowText(const std::string& text) {
 void HotSpotActions::ShowPart(std::string_view option, std::string_view number) {
   const std::optional<std::string_view> partList = viewing_.CurrentDocument()->fileTag.GetAttributeValue("PARTLIST");
   if (partList) {
-    host_.LaunchProgram(Format("partlister %ls %ls %ls %ls", *partList, option, number, identity_.loginName));
+    host_.LaunchProgram(Format("partlister %ls %ls %ls %ls", QuoteArgument(*partList), option, QuoteArgument(number),
+                               QuoteArgument(identity_.loginName)));
   } else {
     host_.Boxes().Tell("No parts information available", "NOTE");
   }

@@ -6,6 +6,7 @@
 #include "authoring/dialogs/property_dialogs.h"
 #include "authoring/dialogs/tag_dialog.h"
 #include "lib/text.h"
+#include "platform/dos/program_start.h"
 #include "tests/authoring/rewrite/desk.h"
 #include "tests/support/gui_test.h"
 
@@ -187,6 +188,39 @@ TEST_F(Dialogs, ButtonEditorWritesTheDocumentsButtonsWithoutTheFrames) {
                 kWithButtons.substr(kWithButtons.find("<FRAME>")));
   EXPECT_EQ(buttonsShown.slots[11].label, "Own");
   EXPECT_EQ(files.OpenProfile("c:/vorn/etc/vorn.ini").Get("Buttons", "Positions"), "NOTFIXED");
+}
+
+// The starter splits a program's text at blanks, so a chosen name is written as it reads one.
+TEST_F(Dialogs, AChosenProgramIsStoredAsTheStarterReadsIt) {
+  Open(kWithButtons);
+  Write("c:/tools/my tool.sh", "");
+  std::string shown;
+  WhenDialogOpens([&](QWidget& dialog) {
+    Control<ListBox>(dialog, 13024).Select(10);
+    Enter(dialog, 13025, "Run");
+    Press(dialog, 13046);
+    Pick("/tools/my tool.sh");
+    Press(dialog, 13029);
+    shown = TextOf(dialog, 13081);
+    Press(dialog, 13026);
+    Press(dialog, 1);
+  });
+  EditButtons(nullptr, context, TagLevel::File);
+  EXPECT_THAT(SplitCommandLine(shown), ElementsAre("/tools/my tool.sh"));
+  EXPECT_EQ(Panel().panelButtons.slots[10].link, shown);
+
+  EditBuffer buffer("a word");
+  buffer.Select(2, 6);
+  WhenDialogOpens([&](QWidget& dialog) {
+    Press(dialog, 13077);
+    Pick("/tools/my tool.sh");
+    Press(dialog, 1025);
+    shown = Control<TextArea>(dialog, 13085).Text();
+    Press(dialog, 1);
+  });
+  EXPECT_TRUE(HotSpotDialog(nullptr, context, buffer).Run());
+  EXPECT_THAT(SplitCommandLine(shown), ElementsAre("/tools/my tool.sh"));
+  EXPECT_THAT(buffer.Text(), HasSubstr(shown));
 }
 
 TEST_F(Dialogs, AFrameHotSpotTakesTheLabelInItsField) {

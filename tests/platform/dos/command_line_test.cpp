@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/dos/program_start.h"
 #include "tests/support/test_host.h"
@@ -21,6 +21,37 @@ class CommandLineTest : public testing::Test, protected test::TestHost {
   HostProgramStarter starter{files, home.Path() / "bin"};
   Host realHost{files, boxes, starter, "C:/VORN"};
 };
+
+// Every shape of name, alone, beside others and written into a longer word.
+TEST(QuotingTest, EveryNameComesBackWholeFromTheOneSplitter) {
+  const std::string names[] = {
+      "plain.kdx",
+      "C:\\VORN\\Help\\Reader.KDX",
+      "my sheet.cal",
+      "a\" \"+:call system('touch X')\" \"b.kdx",
+      "we\"ird.pic",
+      "\"",
+      "\"\"",
+      "ends in \\",
+      "C:\\dir\\",
+      "-p",
+      "-userid1 !x",
+      "",
+      "\ttab\r\n",
+      "caf\xE9 \x80uro",
+      "  two  blanks  ",
+      "'single' $(x) *;|",
+  };
+  for (const std::string& name : names) {
+    EXPECT_THAT(SplitCommandLine(QuoteArgument(name)), testing::ElementsAre(name)) << name;
+    EXPECT_THAT(SplitCommandLine("tool " + QuoteArgument(name) + " " + QuoteArgument(name) + " last"),
+                testing::ElementsAre("tool", name, name, "last"))
+        << name;
+  }
+  // Quotes in the middle of a word join its parts, as command lines written by hand have them.
+  EXPECT_THAT(SplitCommandLine("c:\\my\" \"tools\\rec \"a\"b  \"\""),
+              testing::ElementsAre("c:\\my tools\\rec", "ab", ""));
+}
 
 TEST_F(CommandLineTest, ReachesNoShellAndIsTriedAgainUnderTheInstallation) {
   Install("drive_c/VORN/programs/Tool");
@@ -49,6 +80,24 @@ TEST_F(CommandLineTest, AHostProgramRunsByItsOwnNameWithOrWithoutAnExtension) {
   };
   for (const auto& c : cases) EXPECT_EQ(Launch(c.commandLine), c.seen) << c.commandLine;
   EXPECT_EQ(starter.Start("\"/my tools/none.exe\""), StartResult::FileNotFound);
+}
+
+// The host resolves a bare word in our current directory as we would, so only a word written as a path is turned.
+TEST_F(CommandLineTest, OnlyAWordWrittenAsAPathBecomesAHostPath) {
+  Install("bin/partlister");
+  for (const char* name : {"-p", "40-100", "parts.lst", "sub/part.lst"}) Write(std::string("C:/") + name, "");
+  const std::string drive = (home.Path() / "drive_c").string();
+  EXPECT_EQ(Launch("partlister parts.lst -p 40-100 Default"), "[parts.lst][-p][40-100][Default]");
+  EXPECT_EQ(Launch("partlister sub\\part.lst c:parts.lst C:\\-p \"-p\""),
+            "[" + drive + "/sub/part.lst][" + drive + "/parts.lst][" + drive + "/-p][-p]");
+}
+
+TEST_F(CommandLineTest, AQuotedDocumentReachesTheEditorAsOneArgument) {
+  Install("bin/editor");
+  const std::string name = "a\" \"+:call system('touch X')\" \"b.kdx";
+  const HostPath document = home.Write("drive_c/" + name, "");
+  EXPECT_EQ(Launch("editor " + QuoteArgument("C:\\" + name)), "[" + document.string() + "]");
+  EXPECT_EQ(Launch("editor " + QuoteArgument("-p")), "[-p]");
 }
 
 TEST_F(CommandLineTest, TheSuitesProgramsGetTheirLineAsWritten) {

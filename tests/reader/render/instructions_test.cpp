@@ -40,9 +40,12 @@ TEST_F(InstructionsTest, ActionsRunInOrderAndMalformedOnesArePassedOver) {
 }
 
 TEST_F(InstructionsTest, WithoutActionsTheTextIsAPartNumberOrALink) {
-  for (const char* text : {"PN 12-3", "1234-56-789-0123", "1234-56-789-012", "label<B>rest"}) Activate(text);
+  for (const char* text : {"PN 12-3", "1234-56-789-0123", "1234-56-789-012", "label<B>rest", "PN 4 \"5\""}) {
+    Activate(text);
+  }
   EXPECT_THAT(starts.commandLines,
-              ElementsAre("partlister list -p 12-3 Default", "partlister list -s 1234-56-789-0123 Default"));
+              ElementsAre("partlister list -p 12-3 Default", "partlister list -s 1234-56-789-0123 Default",
+                          "partlister list -p \"4 \"\"5\"\"\" Default"));
   EXPECT_THAT(followedReferences, ElementsAre("1234-56-789-012", "label"));
 }
 
