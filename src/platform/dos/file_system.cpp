@@ -190,6 +190,27 @@ Result<std::string> FileSystem::Read(std::string_view path, Naming naming) const
   return host ? ReadHostFile(*host) : host.Failure();
 }
 
+Result<FileIdentity> FileSystem::Identify(std::string_view path, Naming naming) const {
+  const Result<HostPath> host = ToHost(path, naming);
+  return host ? HostFileIdentity(*host) : host.Failure();
+}
+
+Status FileSystem::CheckIdentity(std::string_view path, const FileIdentity& expected, Naming naming) const {
+  const Result<HostPath> host = ToHost(path, naming);
+  return host ? CheckHostFileIdentity(*host, expected) : host.Failure();
+}
+
+Result<std::string> FileSystem::Read(std::string_view path, const FileIdentity& expected, Naming naming) const {
+  const Result<HostPath> host = ToHost(path, naming);
+  return host ? ReadHostFile(*host, expected) : host.Failure();
+}
+
+Result<FileIdentity> FileSystem::Replace(std::string_view path, const FileIdentity& expected, std::string_view bytes,
+                                         Naming naming) const {
+  const Result<HostPath> host = ToHost(path, naming);
+  return host ? ReplaceHostFile(*host, expected, bytes) : host.Failure();
+}
+
 Result<InputFile> FileSystem::Open(std::string_view path, Naming naming) const {
   const Result<HostPath> host = ToHost(path, naming);
   return host ? InputFile::Open(*host) : host.Failure();

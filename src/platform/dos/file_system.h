@@ -65,6 +65,16 @@ class FileSystem {
   Listing List(std::string_view directory) const;
 
   Result<std::string> Read(std::string_view path, Naming naming = Naming::AnyCase) const;
+
+  // The file that a path leads to now, for the checks below; see FileIdentity.
+  Result<FileIdentity> Identify(std::string_view path, Naming naming = Naming::AnyCase) const;
+  Status CheckIdentity(std::string_view path, const FileIdentity& expected, Naming naming = Naming::AnyCase) const;
+  // Only from the file identified, through the descriptor that was checked.
+  Result<std::string> Read(std::string_view path, const FileIdentity& expected, Naming naming = Naming::AnyCase) const;
+  // Replaces the file identified, and only while it is the one in the path's place; see FileReplacement. Gives the
+  // identity of the file written, which the next write expects.
+  Result<FileIdentity> Replace(std::string_view path, const FileIdentity& expected, std::string_view bytes,
+                               Naming naming = Naming::AnyCase) const;
   // For a file that is read a part at a time, as far as its own counts say.
   Result<InputFile> Open(std::string_view path, Naming naming = Naming::AnyCase) const;
   // Creates or replaces the file in one step; see FileReplacement.

@@ -51,6 +51,60 @@ FileDescriptor OpenFolderOf(const HostPath& file) {
   return FileDescriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
+Error AnotherFile() {
+  return Error{"Another file has taken the place of the file that was loaded", std::errc::file_exists};
+}
+Error NewLink() {
+  return Error{"A symbolic link has taken the place of the file that was loaded",
+               std::errc::too_many_symbolic_link_levels};
+}
+Error MovedLink() {
+  return Error{"The symbolic link leads to another file than when the file was loaded",
+               std::errc::too_many_symbolic_link_levels};
+}
+Error FileGone() { return Error{"The file that was loaded is no longer there", std::errc::no_such_file_or_directory}; }
+
+bool IsLink(const HostPath& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// The file itself that the path leads to, unless a link there breaks what the identity says of it.
+Result<HostPath> ExpectedTarget(const HostPath& path, const FileIdentity& expected) {
+  if (!IsLink(path)) {
+    struct stat status {};
+    if (!expected.linkTarget) return path;
+    return lstat(path.c_str(), &status) == 0 ? AnotherFile() : FileGone();
+  }
+  if (!expected.linkTarget) return NewLink();
+  HostPath target = FollowLinks(path);
+  if (target.lexically_normal() != expected.linkTarget->lexically_normal()) return MovedLink();
+  return target;
+}
+
+// The file that the path names, opened without following a link in its own place: whatever the checks find true of
+// the descriptor stays true of what is read or written through it.
+struct OpenedTarget {
+  HostPath path;  // Links followed.
+  FileDescriptor file;
+  struct stat status {};
+};
+
+Result<OpenedTarget> OpenTarget(const HostPath& path, const FileIdentity& expected) {
+  Result<HostPath> target = ExpectedTarget(path, expected);
+  if (!target) return target.Failure();
+  OpenedTarget opened;
+  opened.path = *std::move(target);
+  opened.file = FileDescriptor(open(opened.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!opened.file) {
+    if (errno == ENOENT) return FileGone();
+    return errno == ELOOP ? NewLink() : Error::FromErrno();
+  }
+  if (fstat(opened.file.Get(), &opened.status) != 0) return Error::FromErrno();
+  if (opened.status.st_dev != expected.device || opened.status.st_ino != expected.inode) return AnotherFile();
+  return opened;
+}
+
 std::array<timespec, 2> OnlyModified(FileTime time) {
   return {timespec{0, UTIME_OMIT}, timespec{time.seconds, time.nanoseconds}};
 }
@@ -81,12 +135,35 @@ std::optional<FileInfo> HostFileInfo(const HostPath& path) {
                   .program = access(path.c_str(), X_OK) == 0};
 }
 
+Result<FileIdentity> HostFileIdentity(const HostPath& path) {
+  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat status {};
+  if (!file || fstat(file.Get(), &status) != 0) return Error::FromErrno();
+  if (!S_ISREG(status.st_mode)) return Error{"Not a regular file"};
+  FileIdentity identity{.device = status.st_dev, .inode = status.st_ino};
+  if (IsLink(path)) identity.linkTarget = FollowLinks(path).lexically_normal();
+  // What the name leads to now must be what was opened, or the identity would mix two files.
+  if (Status same = CheckHostFileIdentity(path, identity); !same) return same.Failure();
+  return identity;
+}
+
+Status CheckHostFileIdentity(const HostPath& path, const FileIdentity& expected) {
+  const Result<OpenedTarget> target = OpenTarget(path, expected);
+  return target ? Status() : target.Failure();
+}
+
 Result<InputFile> InputFile::Open(const HostPath& path) {
   FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat status {};
   if (!file || fstat(file.Get(), &status) != 0) return Error::FromErrno();
   if (!S_ISREG(status.st_mode)) return Error{"Not a regular file"};
   return InputFile(std::move(file), static_cast<uint64_t>(status.st_size));
+}
+
+Result<InputFile> InputFile::Open(const HostPath& path, const FileIdentity& expected) {
+  Result<OpenedTarget> target = OpenTarget(path, expected);
+  if (!target) return target.Failure();
+  return InputFile(std::move(target->file), static_cast<uint64_t>(target->status.st_size));
 }
 
 Result<std::string> InputFile::Read(uint64_t offset, size_t count) const {
@@ -119,6 +196,11 @@ Result<std::string> ReadHostFile(const HostPath& path) {
   return file ? file->ReadAll() : file.Failure();
 }
 
+Result<std::string> ReadHostFile(const HostPath& path, const FileIdentity& expected) {
+  const Result<InputFile> file = InputFile::Open(path, expected);
+  return file ? file->ReadAll() : file.Failure();
+}
+
 Status WriteAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t count = write(descriptor, bytes.data(), bytes.size());
@@ -128,25 +210,39 @@ Status WriteAll(int descriptor, std::string_view bytes) {
   return {};
 }
 
-FileReplacement::FileReplacement(HostPath target, HostPath temporary, TemporaryFileRegistration registration,
-                                 FileDescriptor file, Links links)
-    : target_(std::move(target)),
+FileReplacement::FileReplacement(HostPath path, HostPath target, HostPath temporary,
+                                 TemporaryFileRegistration registration, FileDescriptor file, Links links,
+                                 std::optional<FileIdentity> expected, FileIdentity identity)
+    : path_(std::move(path)),
+      target_(std::move(target)),
       temporary_(std::move(temporary)),
       registration_(std::move(registration)),
       file_(std::move(file)),
-      links_(links) {}
+      links_(links),
+      expected_(std::move(expected)),
+      identity_(std::move(identity)) {}
 
 FileReplacement::~FileReplacement() {
   if (file_) unlink(temporary_.c_str());
 }
 
-Result<FileReplacement> FileReplacement::Begin(const HostPath& path, Links links) {
+Result<FileReplacement> FileReplacement::Begin(const HostPath& path, Links links,
+                                               const std::optional<FileIdentity>& expected) {
   if (path.empty()) return Error::FromCode(std::errc::no_such_file_or_directory);
-  if (Status refused = RefuseLink(path, links); !refused) return refused.Failure();
-  HostPath target = links == Links::Follow ? FollowLinks(path) : path;
+  HostPath target;
   struct stat old {};
-  const bool exists = stat(target.c_str(), &old) == 0;
-  if (!exists && errno != ENOENT) return Error::FromErrno();
+  bool exists = true;
+  if (expected) {
+    Result<OpenedTarget> opened = OpenTarget(path, *expected);
+    if (!opened) return opened.Failure();
+    target = std::move(opened->path);
+    old = opened->status;
+  } else {
+    if (Status refused = RefuseLink(path, links); !refused) return refused.Failure();
+    target = links == Links::Follow ? FollowLinks(path) : path;
+    exists = stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) return Error::FromErrno();
+  }
   if (exists && !S_ISREG(old.st_mode)) return Error{"Not a regular file"};
   if (exists && IsReadOnly(target, old)) return Error{"The file is read-only", std::errc::permission_denied};
 
@@ -155,20 +251,29 @@ Result<FileReplacement> FileReplacement::Begin(const HostPath& path, Links links
   TemporaryFileRegistration registration(temporary);
   FileDescriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666));
   if (!file) return Error::FromErrno();
+  struct stat written {};
+  if (fstat(file.Get(), &written) != 0) return Error::FromErrno();
+  FileIdentity identity{.device = written.st_dev, .inode = written.st_ino};
+  if (expected) identity.linkTarget = expected->linkTarget;
   if (exists) {
     // Only root may give a file away, and some file systems know no modes; the content matters more than either.
     if (fchown(file.Get(), old.st_uid, old.st_gid) != 0) std::ignore = fchown(file.Get(), getuid(), old.st_gid);
     fchmod(file.Get(), old.st_mode & ALLPERMS);
   }
-  return FileReplacement(std::move(target), std::move(temporary), std::move(registration), std::move(file), links);
+  return FileReplacement(path, std::move(target), std::move(temporary), std::move(registration), std::move(file), links,
+                         expected, std::move(identity));
 }
 
 Status FileReplacement::Write(std::string_view bytes) { return WriteAll(file_.Get(), bytes); }
 
 Status FileReplacement::Commit(std::optional<FileTime> modified) {
   if (modified && futimens(file_.Get(), OnlyModified(*modified).data()) != 0) return Error::FromErrno();
-  // A link put in the file's place meanwhile stays as it is too.
-  if (Status refused = RefuseLink(target_, links_); !refused) return refused;
+  // A link or another file put in the file's place meanwhile stays as it is too.
+  if (expected_) {
+    if (Status same = CheckHostFileIdentity(path_, *expected_); !same) return same;
+  } else if (Status refused = RefuseLink(target_, links_); !refused) {
+    return refused;
+  }
   if (fsync(file_.Get()) != 0 || rename(temporary_.c_str(), target_.c_str()) != 0) return Error::FromErrno();
   file_ = FileDescriptor();
   if (const FileDescriptor folder = OpenFolderOf(target_)) fsync(folder.Get());
@@ -180,6 +285,14 @@ Status ReplaceHostFile(const HostPath& path, std::string_view bytes, std::option
   if (!replacement) return replacement.Failure();
   if (Status written = replacement->Write(bytes); !written) return written;
   return replacement->Commit(modified);
+}
+
+Result<FileIdentity> ReplaceHostFile(const HostPath& path, const FileIdentity& expected, std::string_view bytes) {
+  Result<FileReplacement> replacement = FileReplacement::Begin(path, Links::Follow, expected);
+  if (!replacement) return replacement.Failure();
+  if (Status written = replacement->Write(bytes); !written) return written.Failure();
+  if (Status committed = replacement->Commit(); !committed) return committed.Failure();
+  return replacement->Identity();
 }
 
 Status AppendHostFile(const HostPath& path, std::string_view bytes, Links links) {

@@ -57,10 +57,27 @@ struct FileInfo {
 
 std::optional<FileInfo> HostFileInfo(const HostPath& path);
 
+// Which file a name led to when it was read. A write or a copy that expects it refuses, and changes nothing, when
+// another file has taken the name's place, when a symbolic link stands where there was none, or when the link leads
+// elsewhere: the file that was read is the only one it may touch.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  std::optional<HostPath> linkTarget;  // Where the name led, all links followed, when it was a symbolic link.
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// Taken on a descriptor of the regular file itself.
+Result<FileIdentity> HostFileIdentity(const HostPath& path);
+// Fails, with a message that says what took the file's place, unless the path still leads to that file.
+Status CheckHostFileIdentity(const HostPath& path, const FileIdentity& expected);
+
 // A regular file, open for reading. Devices and pipes are refused: they could block or never end.
 class InputFile {
  public:
   static Result<InputFile> Open(const HostPath& path);
+  // Only while the path still leads to that file; see FileIdentity.
+  static Result<InputFile> Open(const HostPath& path, const FileIdentity& expected);
 
   uint64_t Size() const { return size_; }
   // Fewer bytes at the file's end.
@@ -77,6 +94,8 @@ class InputFile {
 };
 
 Result<std::string> ReadHostFile(const HostPath& path);
+// Through the one descriptor that was found to be that file.
+Result<std::string> ReadHostFile(const HostPath& path, const FileIdentity& expected);
 
 Status WriteAll(int descriptor, std::string_view bytes);
 
@@ -86,30 +105,40 @@ Status WriteAll(int descriptor, std::string_view bytes);
 enum class Links { Follow, Refuse };
 
 // Writes a file's new content beside it. The file itself changes in one step, at Commit, or not at all.
-// It keeps its mode. A read-only file is refused.
+// It keeps its mode. A read-only file is refused. With an expected identity the file must still be that one, both at
+// Begin and at Commit, and a link is followed only where one led there at load, to the same file; `links` is not
+// asked.
 class FileReplacement {
  public:
-  static Result<FileReplacement> Begin(const HostPath& path, Links links = Links::Follow);
+  static Result<FileReplacement> Begin(const HostPath& path, Links links = Links::Follow,
+                                       const std::optional<FileIdentity>& expected = std::nullopt);
   FileReplacement(FileReplacement&&) = default;
   ~FileReplacement();
 
   Status Write(std::string_view bytes);
   Status Commit(std::optional<FileTime> modified = std::nullopt);
   int Descriptor() const { return file_.Get(); }
+  // Of the file that is in the path's place once the replacement is committed.
+  const FileIdentity& Identity() const { return identity_; }
 
  private:
-  FileReplacement(HostPath target, HostPath temporary, TemporaryFileRegistration registration, FileDescriptor file,
-                  Links links);
+  FileReplacement(HostPath path, HostPath target, HostPath temporary, TemporaryFileRegistration registration,
+                  FileDescriptor file, Links links, std::optional<FileIdentity> expected, FileIdentity identity);
 
-  HostPath target_;
+  HostPath path_;    // As given.
+  HostPath target_;  // The file itself.
   HostPath temporary_;
   TemporaryFileRegistration registration_;
   FileDescriptor file_;  // Open until the replacement is committed.
   Links links_;
+  std::optional<FileIdentity> expected_;
+  FileIdentity identity_;
 };
 
 Status ReplaceHostFile(const HostPath& path, std::string_view bytes, std::optional<FileTime> modified = std::nullopt,
                        Links links = Links::Follow);
+// Gives the identity of the file that took the old one's place, which later writes expect in turn.
+Result<FileIdentity> ReplaceHostFile(const HostPath& path, const FileIdentity& expected, std::string_view bytes);
 
 // Adds the bytes at the end of the file, which is made when it is missing. The file is locked meanwhile, and keeps
 // its owner and inode. The bytes reach it whole or not at all: a write that fails is taken back.

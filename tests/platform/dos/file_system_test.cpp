@@ -121,6 +121,79 @@ TEST_F(FileSystemTest, ALinkPutInTheFilesPlaceWhileItIsWrittenIsRefusedToo) {
   EXPECT_EQ(link.Changes(), "");
 }
 
+// Another reader who may write the folder puts something in the place of a file that was loaded.
+TEST_F(FileSystemTest, OnlyTheFileThatWasLoadedIsReadOrReplacedByItsIdentity) {
+  const std::string kAnother = "Another file has taken the place of the file that was loaded";
+  const std::string kNewLink = "A symbolic link has taken the place of the file that was loaded";
+  const std::string kMoved = "The symbolic link leads to another file than when the file was loaded";
+  const std::string kGone = "The file that was loaded is no longer there";
+  const fs::path folder = home.Path() / "drive_d";
+  const auto shell = [&](const std::string& command) { ASSERT_EQ(home.Run("cd drive_d && " + command).status, 0); };
+  struct Case {
+    const char* what;
+    bool throughLink;  // At load.
+    const char* swap;  // Run in the folder after the load; the file loaded is real, or doc where no link leads.
+    std::string failure;
+  };
+  const Case cases[] = {
+      {"nothing changed", false, "true", ""},
+      {"rewritten in place by another program", false, "echo outside > doc", ""},
+      {"another file renamed over it", false, "echo theirs > new && mv new doc", kAnother},
+      {"a link to a file of theirs", false, "ln -sf ../elsewhere/theirs doc", kNewLink},
+      {"a link to the very file, moved aside", false, "mv doc aside && ln -s aside doc", kNewLink},
+      {"removed", false, "rm doc", kGone},
+      {"a link that stayed", true, "true", ""},
+      {"a link turned to a file of theirs", true, "ln -sfn ../elsewhere/theirs doc", kMoved},
+      {"a link turned to a hard link of the same file", true, "ln real twin && ln -sfn twin doc", kMoved},
+      {"a link replaced by a file", true, "rm doc && echo theirs > doc", kAnother},
+      {"the file behind a link replaced", true, "echo theirs > new && mv new real", kAnother},
+  };
+  for (const Case& test : cases) {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    fs::remove_all(home.Path() / "elsewhere", ignored);
+    home.Write("elsewhere/theirs", "their secret\n");
+    if (test.throughLink) {
+      home.Write("drive_d/real", "loaded\n");
+      fs::create_symlink("real", folder / "doc");
+    } else {
+      home.Write("drive_d/doc", "loaded\n");
+    }
+    const Result<FileIdentity> loaded = files.Identify("d:/doc");
+    ASSERT_TRUE(loaded) << test.what;
+    EXPECT_EQ(loaded->linkTarget.has_value(), test.throughLink) << test.what;
+    shell(test.swap);
+    const std::string before = home.Run("cd drive_d && ls -li --time-style=+ . ../elsewhere && cat * 2>&1").output;
+
+    const Status checked = files.CheckIdentity("d:/doc", *loaded);
+    const Result<std::string> read = files.Read("d:/doc", *loaded);
+    const Result<FileIdentity> written = files.Replace("d:/doc", *loaded, "the author's text\n");
+    if (test.failure.empty()) {
+      ASSERT_TRUE(checked && read && written) << test.what;
+      EXPECT_EQ(Read(test.throughLink ? "d:/real" : "d:/doc"), "the author's text\n") << test.what;
+      EXPECT_EQ(fs::is_symlink(folder / "doc"), test.throughLink) << test.what;
+      EXPECT_EQ(files.Identify("d:/doc").ValueOr({}), *written) << test.what << ": the next write expects it";
+      continue;
+    }
+    for (const Error& failure : {checked.Failure(), read.Failure(), written.Failure()}) {
+      EXPECT_EQ(failure.message, test.failure) << test.what;
+    }
+    EXPECT_EQ(home.Run("cd drive_d && ls -li --time-style=+ . ../elsewhere && cat * 2>&1").output, before)
+        << test.what << ": nothing is written, made or left behind";
+  }
+}
+
+TEST_F(FileSystemTest, AFileSwappedWhileItIsReplacedIsRefusedAtCommit) {
+  Write("d:/doc", "loaded");
+  const Result<FileIdentity> loaded = files.Identify("d:/doc");
+  ASSERT_TRUE(loaded);
+  Result<FileReplacement> replacement = FileReplacement::Begin(*files.ToHost("d:/doc"), Links::Follow, *loaded);
+  ASSERT_TRUE(replacement && replacement->Write("ours"));
+  const test::PlantedLink link = PlantLink("d:/doc");
+  EXPECT_EQ(replacement->Commit().Failure().message, "A symbolic link has taken the place of the file that was loaded");
+  EXPECT_EQ(link.Changes(), "");
+}
+
 TEST_F(FileSystemTest, AnAppendKeepsTheFileAndAddsAllOrNothing) {
   Write("c:/reports/log", "earlier\n");
   const FileInfo before = *files.Info("c:/reports/log");
