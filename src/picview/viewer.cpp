@@ -165,6 +165,7 @@ std::optional<LoadedPicture> Viewer::ReadPicture(Occasion occasion, const std::o
     return std::nullopt;
   }
   const PictureKind kind = DetectPictureKind(*head);
+  if (kind == PictureKind::Cgm) return LoadMetafile(*file, occasion, zoomed);
   if (kind == PictureKind::Bitmap) {
     if (std::optional<LoadedPicture> banded = LoadBands(*file, *head)) return banded;
   }
@@ -177,11 +178,10 @@ std::optional<LoadedPicture> Viewer::ReadPicture(Occasion occasion, const std::o
     host_.ShowCodedMessage("F0004", state_.picturePath);
     return std::nullopt;
   }
-  if (kind == PictureKind::Cgm) return LoadMetafile(*bytes, occasion, zoomed);
   return LoadRaster(host_, *bytes, state_.picturePath);
 }
 
-std::optional<LoadedPicture> Viewer::LoadMetafile(std::string_view file, Occasion occasion,
+std::optional<LoadedPicture> Viewer::LoadMetafile(const InputFile& file, Occasion occasion,
                                                   const std::optional<cgm::CgmView>& zoomed) {
   // A metafile is drawn to fit the window, so it is the window that gives it the size at which it was saved.
   if (occasion == Occasion::PictureFileOpened && StoredSize()) {
@@ -192,7 +192,9 @@ std::optional<LoadedPicture> Viewer::LoadMetafile(std::string_view file, Occasio
   StorePlace(state_.header, frame_.OuterRect());
 
   const cgm::CgmView view = zoomed.value_or(WholeMetafileView());
-  std::optional<cgm::CgmPicture> drawn = metafiles_.ProcessCGM(file, state_.picturePath, view);
+  cgm::MetafileInput input(file);
+  std::optional<cgm::CgmPicture> drawn =
+      metafiles_.ProcessCGM(input, state_.picturePath, view, {[this] { return frame_.TakeWaitingEvents(); }});
   if (!drawn) {
     host_.Boxes().Tell("Problem decoding CGM Image", "");
     return std::nullopt;

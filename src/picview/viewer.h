@@ -73,7 +73,7 @@ class Viewer {
   bool LoadPicture(Occasion occasion, const std::optional<cgm::CgmView>& zoomed = {});
   std::optional<LoadedPicture> ReadPicture(Occasion occasion, const std::optional<cgm::CgmView>& zoomed);
   void FreePicture();
-  std::optional<LoadedPicture> LoadMetafile(std::string_view file, Occasion occasion,
+  std::optional<LoadedPicture> LoadMetafile(const InputFile& file, Occasion occasion,
                                             const std::optional<cgm::CgmView>& zoomed);
   cgm::CgmView WholeMetafileView() const;
   cgm::CgmView MetafileViewOf(const Rect& band) const;

@@ -179,13 +179,24 @@ void ViewerWindow::PostExit() {
 }
 
 void ViewerWindow::CloseRequested() {
-  if (!IsUserBeingAsked() && (!editor_ || editor_->AskBeforeExit())) quit_(0);
+  if (!IsUserBeingAsked() && (!editor_ || editor_->AskBeforeExit())) Finish(0);
+}
+
+void ViewerWindow::Finish(int exitCode) {
+  ending_ = true;
+  quit_(exitCode);
+}
+
+// A close request is no input: it comes through, and ends the program once the picture gives way.
+bool ViewerWindow::TakeWaitingEvents() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  return !ending_;
 }
 
 // Faulty markup in a document that a hot spot is to link to must not cost the author the hot spots.
 void ViewerWindow::FatalError(const ErrorPlace& /*place*/) {
   for (bool settled = !editor_; !settled;) settled = editor_->AskBeforeExit();
-  quit_(kUnrecoverableError);
+  Finish(kUnrecoverableError);
 }
 
 Size ViewerWindow::ClientSize() const { return FromQt(canvas_->size()); }

@@ -42,13 +42,15 @@ class ViewerWindow : public ProgramWindow, private ViewerFrame, private HostHook
   void PlaceWindow(Point corner, Size client) override;
   void SetTitle(std::string_view title) override { SetCaption(title); }
   void Refresh() override;
+  bool TakeWaitingEvents() override;
   bool AskSaveChanges() override { return !editor_ || editor_->AskSaveChanges(); }
   void PostExit() override;
   // The reports that explain why come first.
   void Quit(int exitCode) override {
     host_.Boxes().ShowWaiting();
-    quit_(exitCode);
+    Finish(exitCode);
   }
+  void Finish(int exitCode);
 
   Outcome GoToReference(std::string_view /*reference*/, History /*history*/) override { return Outcome::Done; }
   void FatalError(const ErrorPlace& place) override;
@@ -61,6 +63,7 @@ class ViewerWindow : public ProgramWindow, private ViewerFrame, private HostHook
   std::unique_ptr<ViewerEditor> editor_;
   Menus<Command> menus_;
   std::unique_ptr<AfterFirstPaint> opening_;
+  bool ending_ = false;
 };
 
 // The whole program; returns its exit code.

@@ -48,11 +48,17 @@ std::string RealShapes() {
 
 }  // namespace
 
-// Twice, because some state outlives a metafile.
+// Twice, because some state outlives a metafile, and once from its file, through the buffer that the viewer reads it
+// by.
 bool FuzzCgm(Rig& rig, std::string_view input) {
   CgmInterpreter interpreter(rig.host);
-  interpreter.ProcessCGM(input, "fuzz.cgm", {.client = kWindow});
+  const std::optional<CgmPicture> fromMemory = interpreter.ProcessCGM(input, "fuzz.cgm", {.client = kWindow});
   interpreter.ProcessCGM(input, "fuzz.cgm", {.client = kWindow, .zoom = 3, .xOffset = 40, .noStrokeText = true});
+  const Result<InputFile> file = rig.host.Files().Open(rig.Put("fuzz.cgm", input));
+  Require(static_cast<bool>(file), "the metafile can be opened");
+  MetafileInput fromFile(*file);
+  const std::optional<CgmPicture> read = CgmInterpreter(rig.host).ProcessCGM(fromFile, "fuzz.cgm", {.client = kWindow});
+  Require(fromMemory && read && read->image == fromMemory->image, "a metafile gives the same picture from its file");
   Require(std::isfinite(interpreter.Scale()) && interpreter.Scale() != 0, "the scale can be divided by");
   return rig.boxes.shown.empty();
 }

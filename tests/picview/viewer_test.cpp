@@ -61,17 +61,27 @@ TEST_F(Opening, APlainPictureThatCannotBeLoadedIsReportedAndEndsTheProgram) {
   const test::LargeBitmap claimed{{20000, 20000}, 24};
   claimed.Write(
       home.Path() / "drive_c/claims.bmp", {}, [](int, std::span<uint8_t>) {}, claimed.FileSize() / 2);
-  // Valid, but too large to be read.
-  Write("huge.cgm", SquareMetafile());
-  std::filesystem::resize_file(home.Path() / "drive_c/huge.cgm", uint64_t{3} << 30);
-  const std::pair<const char*, const char*> cases[] = {
-      {"absent.bmp", "F0004"}, {"cut.bmp", "G0004"},        {"claims.bmp", "G0004"},
-      {"huge.cgm", "D0001"},   {"colourless.bmp", "G0003"}, {"version4.pcx", "Unrecognized Image Type"}};
+  const std::pair<const char*, const char*> cases[] = {{"absent.bmp", "F0004"},
+                                                       {"cut.bmp", "G0004"},
+                                                       {"claims.bmp", "G0004"},
+                                                       {"colourless.bmp", "G0003"},
+                                                       {"version4.pcx", "Unrecognized Image Type"}};
   for (const auto& [name, message] : cases) {
     Start(name);
     EXPECT_THAT(boxes.Take(), ElementsAre(message));
     EXPECT_EQ(exitCode, 3) << name;
   }
+}
+
+// Read an element at a time, so that no size is too large: this one ends in a NO-OP after its square.
+TEST_F(Opening, AMetafileOfAnySizeIsShown) {
+  Write("huge.cgm", SquareMetafile());
+  std::filesystem::resize_file(home.Path() / "drive_c/huge.cgm", uint64_t{3} << 30);
+  Start("huge.cgm");
+  EXPECT_THAT(boxes.Take(), IsEmpty());
+  EXPECT_EQ(exitCode, std::nullopt);
+  ASSERT_TRUE(window->GetViewer().Picture());
+  EXPECT_TRUE(window->GetViewer().Picture()->IsMetafile());
 }
 
 TEST_F(Opening, TheWindowIsShownAndPaintedBeforeTheFileIsRead) {

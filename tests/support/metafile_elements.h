@@ -28,6 +28,17 @@ inline std::string Element(int elementClass, int id, std::initializer_list<int64
   return Element(elementClass, id, Words(words));
 }
 
+// In the long form, one partition after another; each but the last announces one more.
+inline std::string Partitioned(int elementClass, int id, std::initializer_list<std::string> partitions) {
+  std::string result = Words({elementClass << 12 | id << 5 | 31});
+  size_t left = partitions.size();
+  for (const std::string& partition : partitions) {
+    const int64_t more = --left > 0 ? 0x8000 : 0;
+    result += Words({more | static_cast<int64_t>(partition.size())}) + partition + std::string(partition.size() % 2, 0);
+  }
+  return result;
+}
+
 inline std::string BeginMetafile() { return Element(0, 1, String("test")); }
 inline std::string Polyline(std::initializer_list<int64_t> coordinates) { return Element(4, 1, coordinates); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "picview/cgm/elements.h"
 #include "picview/cgm/text.h"
@@ -49,22 +50,32 @@ CgmInterpreter::CgmInterpreter(Host& host) : host_(host), state_(std::make_uniqu
 
 CgmInterpreter::~CgmInterpreter() = default;
 
-std::optional<CgmPicture> CgmInterpreter::ProcessCGM(std::string_view metafile, std::string_view path,
-                                                     const CgmView& view) {
+// Memory that runs out anywhere in the drawing costs only this picture.
+std::optional<CgmPicture> CgmInterpreter::ProcessCGM(MetafileInput& metafile, std::string_view path,
+                                                     const CgmView& view, const CgmPulse& pulse) try {
   const auto [client, zoom, size] = BoundedView(view);
   CgmPicture picture{QImage(QSize(size.width, size.height) * view.pixelRatio, QImage::Format_RGB32), size};
   if (picture.image.isNull()) return std::nullopt;
   picture.image.setDevicePixelRatio(view.pixelRatio);
 
   state_->transform.BeginMetafile(client, zoom, {view.xOffset, view.yOffset});
-  Draw(metafile, path, view.noStrokeText, picture);
+  Draw(metafile, path, view.noStrokeText, pulse, picture);
   return picture;
+} catch (const std::bad_alloc&) {
+  return std::nullopt;
 }
 
-void CgmInterpreter::Draw(std::string_view metafile, std::string_view path, bool noStrokeText, CgmPicture& picture) {
+std::optional<CgmPicture> CgmInterpreter::ProcessCGM(std::string_view metafile, std::string_view path,
+                                                     const CgmView& view) {
+  MetafileInput input(metafile);
+  return ProcessCGM(input, path, view);
+}
+
+void CgmInterpreter::Draw(MetafileInput& metafile, std::string_view path, bool noStrokeText, const CgmPulse& pulse,
+                          CgmPicture& picture) {
   Surface surface(picture.image, picture.size);
   surface.Clear(kDibWhite);
-  Interpretation run{host_, *state_, surface, noStrokeText};
+  Interpretation run{host_, *state_, surface, noStrokeText, pulse};
   if (host_.Files().IsDirectory(kTraceFolder)) run.trace = Format("%s\r\n", path);
   ResetCgmDefaults(run);
   ReadCgmElements(run, metafile);

@@ -1,6 +1,8 @@
 // Draws a binary Computer Graphics Metafile (ISO 8632-3, as profiled by MIL-D-28003) into an image.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -9,6 +11,7 @@
 
 #include "lib/geometry.h"
 #include "lib/host.h"
+#include "picview/cgm/metafile_input.h"
 
 namespace vorn::cgm {
 
@@ -40,6 +43,14 @@ struct CgmPlacement {
   }
 };
 
+// What the program does while a long metafile is drawn.
+struct CgmPulse {
+  // Lets the program answer what waits for it; false ends the drawing there.
+  std::function<bool()> takeWaitingEvents;
+  // The most time between two calls, which leaves room within a tenth of a second for the element under way.
+  std::chrono::milliseconds interval{50};
+};
+
 struct CgmState;
 
 // One for a program: the colour table, the text attributes and some more outlive a metafile.
@@ -50,7 +61,9 @@ class CgmInterpreter {
   ~CgmInterpreter();
 
   // Faults of the metafile are shown in boxes and still give a picture. There is none only when memory is lacking.
-  // The path serves the trace file.
+  // The path serves the trace file. The metafile is read an element at a time, and never held whole.
+  std::optional<CgmPicture> ProcessCGM(MetafileInput& metafile, std::string_view path, const CgmView& view,
+                                       const CgmPulse& pulse = {});
   std::optional<CgmPicture> ProcessCGM(std::string_view metafile, std::string_view path, const CgmView& view);
 
   // Logical pixels per VDC unit in the last picture, 1.0 before any. Always finite and never zero.
@@ -59,7 +72,8 @@ class CgmInterpreter {
   CgmPlacement PlacementIn(const CgmView& view) const;
 
  private:
-  void Draw(std::string_view metafile, std::string_view path, bool noStrokeText, CgmPicture& picture);
+  void Draw(MetafileInput& metafile, std::string_view path, bool noStrokeText, const CgmPulse& pulse,
+            CgmPicture& picture);
 
   Host& host_;
   std::unique_ptr<CgmState> state_;

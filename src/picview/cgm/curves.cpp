@@ -163,7 +163,7 @@ void DrawCircularArc(Interpretation& run, ParameterReader& in, CircleMode mode) 
 void DrawEllipticalArc(Interpretation& run, ParameterReader& in, EllipseMode mode) {
   const EllipticalArc arc = ReadEllipticalArc(run.state.transform, in, mode != EllipseMode::Ellipse);
   if (!in.Ok()) return;
-  if (run.trace) *run.trace += TraceOf(arc);
+  if (run.trace && run.trace->size() < kLongestTrace) *run.trace += TraceOf(arc);
 
   std::vector<QPointF> points;
   for (int step = 0; arc.start + step * kEllipseStep < arc.end; ++step) {

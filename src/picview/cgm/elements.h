@@ -1,13 +1,12 @@
 // The loop that hands each element of a metafile to the handler of its class.
 #pragma once
 
-#include <string_view>
-
 #include "picview/cgm/interpretation.h"
+#include "picview/cgm/metafile_input.h"
 
 namespace vorn::cgm {
 
-// Until the end of the bytes, a NO-OP, an unknown class or a stop request.
-void ReadCgmElements(Interpretation& run, std::string_view bytes);
+// Until the end of the input, a NO-OP, an unknown class, an element too large to hold or a stop request.
+void ReadCgmElements(Interpretation& run, MetafileInput& input);
 
 }  // namespace vorn::cgm

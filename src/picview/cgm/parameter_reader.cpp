@@ -15,6 +15,12 @@ size_t BytesFor(int bits) { return std::clamp(bits / 8, 1, 4); }
 
 }  // namespace
 
+size_t PointBytes(const Encoding& encoding) {
+  if (!encoding.realVdc) return 2 * BytesFor(encoding.vdcIntegerPrecision.value_or(encoding.integerPrecision));
+  const bool wide = encoding.realFormat == RealFormat::Fixed64 || encoding.realFormat == RealFormat::Floating64;
+  return wide ? 16 : 8;
+}
+
 int32_t MaxForPrecision(int bits) {
   const bool valid = bits == 8 || bits == 16 || bits == 24 || bits == 32;
   return valid ? INT32_MAX >> (32 - bits) : kInvalidPrecision;

@@ -28,6 +28,9 @@ struct Encoding {
 
 constexpr int32_t kInvalidPrecision = -1;
 
+// The bytes of a Point.
+size_t PointBytes(const Encoding& encoding);
+
 // The largest integer of that many bits, or kInvalidPrecision.
 int32_t MaxForPrecision(int bits);
 

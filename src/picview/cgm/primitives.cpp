@@ -67,6 +67,44 @@ void DrawRectangle(Interpretation& run, ParameterReader& in) {
 
 }  // namespace
 
+bool IsLeftUndrawn(int id) {
+  using enum Primitive;
+  switch (static_cast<Primitive>(id)) {
+    case Polymarker:
+    case PolygonSet:
+    case CellArray:
+    case GeneralizedDrawingPrimitive: return true;
+    default: return false;
+  }
+}
+
+bool IsDrawnInParts(int id) {
+  return static_cast<Primitive>(id) == Primitive::Polyline || static_cast<Primitive>(id) == Primitive::DisjointPolyline;
+}
+
+void DrawInParts(Interpretation& run, int id, std::string_view first,
+                 const std::function<std::optional<std::string_view>()>& nextPart) {
+  const bool disjoint = static_cast<Primitive>(id) == Primitive::DisjointPolyline;
+  const size_t unit = PointBytes(run.encoding) * (disjoint ? 2 : 1);
+  std::string carried;
+  std::optional<QPointF> last;  // Where the next part of a polyline goes on from.
+  for (std::optional<std::string_view> part = first; part; part = nextPart()) {
+    carried += *part;
+    const size_t whole = carried.size() / unit * unit;
+    ParameterReader in(std::string_view(carried).substr(0, whole), run.encoding, run.state.transform);
+    std::vector<QPointF> points = ReadPixels(run.surface, in);
+    carried.erase(0, whole);
+    if (points.empty()) continue;
+    if (disjoint) {
+      DrawDisjointLines(run.surface, points);
+      continue;
+    }
+    if (last) points.insert(points.begin(), *last);
+    last = points.back();
+    run.surface.DrawLines(points);
+  }
+}
+
 void CgmPrimitive(Interpretation& run, int id, ParameterReader& in) {
   using enum Primitive;
   switch (static_cast<Primitive>(id)) {

@@ -53,6 +53,69 @@ TEST_F(Reading, FindsEachElementAndTheEnd) {
   EXPECT_THAT(system.boxes.Take(), IsEmpty());
 }
 
+// In partitions of the same length, which need not end with a whole number.
+std::string LongElement(int elementClass, int id, size_t partitions, size_t bytesEach, const std::string& pattern) {
+  std::string parameters;
+  while (parameters.size() < partitions * bytesEach) parameters += pattern;
+  std::string element = Words({elementClass << 12 | id << 5 | 31});
+  for (size_t i = 0; i < partitions; ++i) {
+    const int64_t more = i + 1 < partitions ? 0x8000 : 0;
+    element += Words({more | static_cast<int64_t>(bytesEach)}) + parameters.substr(i * bytesEach, bytesEach);
+    element += std::string(bytesEach % 2, 0);
+  }
+  return element;
+}
+
+// From (10, 20) to (30, 20), there and back many times.
+std::string LongLine(size_t partitions, size_t bytesEach) {
+  return LongElement(4, 1, partitions, bytesEach, Words({10, 20, 30, 20}));
+}
+
+TEST_F(Reading, APartitionedLineIsDrawnPartByPartAndAnyOtherElementUpToABound) {
+  // Far more than any other element may hold, and each partition ends within a point.
+  EXPECT_EQ(Ink(LongLine(80, 32766) + Line()), kLine);
+  const std::string disjoint = Partitioned(4, 2, {Words({10, 20, 30}), Words({20, 10, 30, 30}), Words({30})});
+  EXPECT_EQ(Ink(disjoint), Box(10, 70, 30, 80));
+  // A polygon is filled whole, so its partitions are joined.
+  const std::string polygon = Partitioned(4, 7, {Words({10, 20, 30}), Words({20, 30, 40})});
+  EXPECT_EQ(Ink(polygon), Ink(Element(4, 7, {10, 20, 30, 20, 30, 40})));
+  EXPECT_FALSE(Ink(polygon).isEmpty());
+  // What is not drawn is skipped however long it is.
+  EXPECT_EQ(Ink(LongElement(4, 9, 80, 32766, "x") + Line()), kLine);
+  EXPECT_THAT(system.boxes.Take(), IsEmpty());
+
+  // A partitioned element too large to hold ends the picture where it stands.
+  std::string huge = Words({4 << 12 | 7 << 5 | 31});
+  for (int i = 0; i < 40; ++i) huge += Words({0x8000 | 32766}) + std::string(32766, '\0');
+  EXPECT_TRUE(Ink(BeginMetafile() + huge + Words({2}) + Words({0}) + Line()).isEmpty());
+  EXPECT_THAT(system.boxes.Take(), ElementsAre("Error while trying to align input data",
+                                               "Class=4  ID=7  len=-2\ncgmBytesRead = 12\nfpos = 10"));
+}
+
+TEST_F(Reading, AMetafileIsReadFromItsFileAsFromMemory) {
+  // Elements and partitions lie across the buffer's edges, and what is skipped lies beyond them.
+  std::string metafile = BeginMetafile() + Element(7, 2, std::string(2040, 'x'));
+  metafile += LongLine(3, 1501) + Element(4, 9, std::string(9000, 'y')) + Polyline({5, 5, 5, 95});
+  system.Write("C:/LONG.CGM", metafile);
+  const Result<InputFile> file = system.files.Open("C:/LONG.CGM");
+  MetafileInput input(*file);
+  const QImage fromFile = cgm.ProcessCGM(input, "C:/LONG.CGM", view).value().image;
+  EXPECT_EQ(fromFile, Draw(metafile));
+  EXPECT_EQ(InkOf(fromFile), Box(5, 5, 30, 95));
+  EXPECT_EQ(input.BytesRead(), metafile.size());
+}
+
+TEST_F(Reading, TakesWaitingEventsAsItDrawsAndStopsWhenThePictureIsNoLongerWanted) {
+  int calls = 0;
+  const CgmPulse pulse{[&] { return ++calls < 3; }, std::chrono::milliseconds(0)};
+  const std::string metafile = LongLine(4, 400) + Polyline({50, 0, 50, 100}) + Polyline({60, 0, 60, 100});
+  MetafileInput input(metafile);
+  const QImage image = cgm.ProcessCGM(input, "", view, pulse).value().image;
+  // Between the partitions and after each element.
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(InkOf(image), kLine);
+}
+
 TEST_F(Reading, ReportsEachFaultWithItsValuesAndGoesOn) {
   struct Case {
     std::string element, code, values;
