@@ -39,7 +39,7 @@ await Exiting
 press y
 ends_with $reader 0
 grep -qF 'previousdoc=!c:/VORN/help/reader.kdx!Moving about' "$installation/etc/guest.ini" || fail "the place is not saved"
-grep -qF 'c:/vorn/help/reader.kdx Contents' "$installation/etc/guest.hst" || fail "the history is not saved"
+grep -qF 'c:/VORN/help/reader.kdx Contents' "$installation/etc/guest.hst" || fail "the history is not saved"
 
 # The error lies in a frame that is met only while it is painted.
 {

@@ -29,13 +29,13 @@ SearchHit SearchHit::OfFrame(const Document& document, int frameNumber) {
 }
 
 SearchHit SearchHit::Read(ByteReader& in) {
-  return {in.Text(kLongestText + 1), in.I16(), NormalizePath(in.Text(kLongestDocumentPath + 1)), in.I16() != 0};
+  return {in.Text(kLongestText + 1), in.I16(), in.Text(kLongestDocumentPath + 1), in.I16() != 0};
 }
 
 void SearchHit::Write(ByteWriter& out) const {
   out.Text(text, kLongestText + 1);
   out.I16(frameNumber);
-  out.Text(NormalizePath(documentPath), kLongestDocumentPath + 1);
+  out.Text(documentPath, kLongestDocumentPath + 1);
   out.I16(visited ? 1 : 0);
 }
 

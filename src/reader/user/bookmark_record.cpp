@@ -30,7 +30,7 @@ void Write(const BookmarkRecord& record, ByteWriter& out) {
   out.Text(record.userId, kUserField);
   out.Text(record.description, kDescriptionField);
   out.Text(record.frameTitle, kTitleField);
-  out.Text(NormalizePath(record.place.documentPath), kPathField);
+  out.Text(record.place.documentPath, kPathField);
   out.I16(record.place.frameNumber);
   out.Text(record.place.label, kLabelField);
   out.I16(std::min(record.scrollPosition, INT16_MAX));

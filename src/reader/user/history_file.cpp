@@ -69,7 +69,7 @@ void SaveHistoryFile(Host& host, const Identity& identity, const HistoryRing& ri
   for (int steps = 1; steps <= ring.Count(); ++steps) {
     const HistoryEntry& entry = ring.Back(steps);
     content += Format("%05d  %05d  %ls %ls\r\n", entry.frameNumber, entry.scrollPosition,
-                      ReplaceAll(UpToControlCharacter(NormalizePath(entry.documentPath)), " ", kBlankInPath),
+                      ReplaceAll(UpToControlCharacter(entry.documentPath), " ", kBlankInPath),
                       UpToControlCharacter(entry.frameTitle));
   }
   const std::string path = HistoryFile(host, identity);

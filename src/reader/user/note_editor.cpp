@@ -119,15 +119,23 @@ bool NoteEditor::StoreNoteText(NoteKind kind, const NoteRecord& note, const std:
     boxes_.Tell("No user note info entered.", "SaveUserNote");
     return false;
   }
-  return notes_.SaveUserNotes(kind, [&](NoteList& list) {
+  bool lost = false;
+  const bool written = notes_.SaveUserNotes(kind, [&](NoteList& list) {
     // When another program has changed or removed the note meanwhile, this text is added, so that neither is lost.
     const auto old = replaced ? std::ranges::find(list, *replaced) : list.end();
+    lost = replaced && old == list.end();
     if (old == list.end()) {
       list.push_back(note);
     } else {
       *old = note;
     }
   });
+  if (written && lost) {
+    boxes_.Tell(Format("The note was changed or removed meanwhile; this text was saved as a new %s note.",
+                       LowerCase(NameOf(kind))),
+                "SaveUserNote", Icon::Exclamation);
+  }
+  return written;
 }
 
 bool NoteEditor::RemoveFrameNote(NoteKind kind) {
@@ -139,11 +147,18 @@ bool NoteEditor::RemoveFrameNote(NoteKind kind) {
                 Icon::Exclamation);
     return false;
   }
+  bool found = false;
   const bool written = notes_.SaveUserNotes(kind, [&](NoteList& list) {
-    if (const auto note = std::ranges::find(list, *shown); note != list.end()) list.erase(note);
+    const auto note = std::ranges::find(list, *shown);
+    found = note != list.end();
+    if (found) list.erase(note);
   });
+  if (written && !found) {
+    boxes_.Tell(Format("The %s note was changed or removed meanwhile, and was not removed.", LowerCase(NameOf(kind))),
+                kRemoveCaption, Icon::Exclamation);
+  }
   if (written) ShowFrameNotes();
-  return written;
+  return written && found;
 }
 
 }  // namespace vorn::reader

@@ -26,8 +26,8 @@ NoteRecord Read(ByteReader& in) {
 void Write(const NoteRecord& note, ByteWriter& out) {
   out.I16(note.frameNumber + 1);
   out.Zeros(kUnusedBytes);
-  out.Text(LowerCase(note.fileName), kPathField);
-  out.Text(NormalizePath(note.documentPath), kPathField);
+  out.Text(note.fileName, kPathField);
+  out.Text(note.documentPath, kPathField);
   out.Text(note.label, kLabelField);
   out.Text(note.frameTitle, kTitleField);
   out.Text(note.author, kUserField);

@@ -50,27 +50,34 @@ std::optional<std::vector<Record>> ReadUserFile(Host& host, const std::string& p
 // Applies a change to the records as they are now, under the lock, so that what another program wrote meanwhile
 // stays. Gives the records that were written, or none after a failure, which has been reported.
 // Only the damage that the reader was shown (`shownDamage`, from ReadUserFile) is left behind, in a copy; a file
-// damaged since then holds records that the reader has never seen, so it is left as it is and the change refused.
+// damaged since then holds records that the reader has never seen, so it is left as it is and the change refused,
+// with the damage shown as a load shows it.
 template <typename Record>
 std::optional<std::vector<Record>> ChangeUserFile(Host& host, const std::string& path, FileTime modified,
                                                   std::string& shownDamage,
                                                   const std::function<void(std::vector<Record>&)>& change) {
   StoredRecords<Record> stored;
-  bool damagedMeanwhile = false;
+  std::optional<std::string> damagedMeanwhile;
   const auto rewrite = [&](std::string& content) -> Status {
     stored = Record::ReadFile(content);
     if (stored.damaged && !content.empty()) {
-      damagedMeanwhile = content != shownDamage;
-      if (damagedMeanwhile) return Error{"The file is damaged"};
+      if (content != shownDamage) {
+        damagedMeanwhile = content;
+        return Error{"The file is damaged"};
+      }
       if (Status kept = KeepDamagedFile(host.Files(), path, content); !kept) return kept;
     }
     change(stored.records);
     content = Record::WriteFile(stored.records);
+    // What stays in memory is what the file holds, read back as the next load would read it.
+    stored = Record::ReadFile(content);
     return {};
   };
   if (const Status written = host.Files().Update(path, rewrite, modified, Links::Refuse); !written) {
     if (damagedMeanwhile) {
+      // Now the reader has been shown this damage, so the next change keeps a copy of it and goes on.
       host.ShowCodedMessage("U0002", path);
+      shownDamage = *std::move(damagedMeanwhile);
     } else {
       host.ShowCodedMessage("U0003", path, written.Failure().message);
     }

@@ -80,6 +80,16 @@ TEST_F(SearcherTest, WritesTheHitFileAndRemovesItAtTheEnd) {
   EXPECT_FALSE(files.Exists(kHitFile));
 }
 
+TEST_F(SearcherTest, AHitLeadsBackToTheDocumentAsTheHostSpellsIt) {
+  Write("c:/docs/A.kdx", "<FILE><FRAME>oil</FRAME></FILE>", Naming::Exact);
+  ASSERT_EQ(viewing.OpenDocument("c:/docs/A.kdx", "", 0, 0), Outcome::Done);
+  searcher->SearchFile();
+  EXPECT_EQ(Read(kHitFile), Padded("  [1 of 1]", 129) + "\0\0"s + Padded("c:/docs/A.kdx", 68) + "\0\0"s);
+  ASSERT_EQ(viewing.OpenDocument("c:/docs/a.kdx", "", 0, 0), Outcome::Done);
+  ASSERT_TRUE(searcher->GoToHit(0));
+  EXPECT_EQ(viewing.DocumentPath(), "c:/docs/A.kdx");
+}
+
 TEST_F(SearcherTest, GoesToStoredHitsAndStaysWhenOneLeadsNowhere) {
   EXPECT_FALSE(searcher->Result().OpenSearchHitFile());
   Write("d:/b.kdx", "<FILE><FRAME></FRAME><FRAME>an oil</FRAME></FILE>");

@@ -49,13 +49,19 @@ TEST_F(Bookmarks, ARecordPutsEachFieldAtItsOffset) {
   EXPECT_EQ(record, BookmarkBytes("ANN", "start", "Seals", kPumpPath, 1, "Seals", 0x0102));
 }
 
-TEST_F(Bookmarks, TheStoredPathIsInLowerCaseWhateverTheDocumentsName) {
-  Write("c:/Manuals/Pump.KDX", kPumpText);
+// The stored place leads back to the file that it was made on, also beside one that differs only in case.
+TEST_F(Bookmarks, TheStoredPathIsAsTheHostSpellsIt) {
+  Write("c:/Manuals/Pump.KDX", kPumpText, Naming::Exact);
+  Write("c:/Manuals/pump.kdx", "<FILE><FRAME LABEL=Intro>other</FRAME></FILE>", Naming::Exact);
   ASSERT_EQ(viewing.OpenDocument("c:/Manuals/Pump.KDX", "", 0, 0), Outcome::Done);
   ASSERT_TRUE(table.ReadBookmarkFile());
   ASSERT_TRUE(table.SetBookmark("start"));
   EXPECT_EQ(Read(kBookmarkFile),
-            Count(1) + BookmarkBytes("ANN", "start", "Welcome", "c:/manuals/pump.kdx", 0, "Intro"));
+            Count(1) + BookmarkBytes("ANN", "start", "Welcome", "c:/Manuals/Pump.KDX", 0, "Intro"));
+  const StoredPlace place = table.Find("start")->place;
+  ASSERT_EQ(viewing.OpenDocument("c:/Manuals/pump.kdx", "", 0, 0), Outcome::Done);
+  ASSERT_EQ(viewing.OpenDocument(place.documentPath, place.label, 0, 0), Outcome::Done);
+  EXPECT_EQ(viewing.DocumentPath(), "c:/Manuals/Pump.KDX");
 }
 
 TEST_F(Bookmarks, AFrameHasOneBookmarkWhereverItsDocumentLiesAndOthersRecordsStay) {

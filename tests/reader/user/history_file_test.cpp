@@ -20,7 +20,7 @@ std::vector<HistoryEntry> NewestFirst(const HistoryRing& ring) {
 TEST_F(HistoryFile, MatchesItsLayoutAlsoWithBlanksInPathsAndLargeScrollPositions) {
   constexpr std::string_view kStored =
       "00001  00003\r\n"
-      "00012  1234567  c:/my\\ docs/a\\ \\ b.kdx  Two words\r\n"
+      "00012  1234567  c:/My\\ Docs/A\\ \\ b.kdx  Two words\r\n"
       "00000  40000  d:/b.kdx \r\n"
       "00003  00060  c:/a.kdx Oil and seals\r\n";
   HistoryRing ring(98);
@@ -28,11 +28,11 @@ TEST_F(HistoryFile, MatchesItsLayoutAlsoWithBlanksInPathsAndLargeScrollPositions
   ring.Push({"d:/b.kdx", "", 0, 40000});
   ring.Push({"c:/My Docs/A  b.kdx", " Two words", 12, 1234567});
   SaveHistoryFile(host, ann, ring);
-  EXPECT_EQ(Read(kFile), kStored) << "a stored path is in lower case";
+  EXPECT_EQ(Read(kFile), kStored) << "a stored path is as the host spells it";
 
   HistoryRing loaded;
   EXPECT_TRUE(LoadHistoryFile(host, ann, loaded));
-  EXPECT_EQ(loaded.Back(1).documentPath, "c:/my docs/a  b.kdx");
+  EXPECT_EQ(loaded.Back(1).documentPath, "c:/My Docs/A  b.kdx");
   EXPECT_EQ(NewestFirst(loaded)[1], NewestFirst(ring)[1]);
   EXPECT_EQ(loaded.NextSlot(), 1);
   EXPECT_THAT(boxes.Take(), IsEmpty());

@@ -58,17 +58,31 @@ TEST_F(Notes, ARecordPutsEachFieldAtItsOffsetAndTheTextsFollowAllRecords) {
   EXPECT_EQ(record, NoteBytes("ann", 2, "Seals", "Seals"));
 }
 
-TEST_F(Notes, TheStoredNamesAreInLowerCaseWhateverTheDocumentsName) {
+// The list in memory is what the file holds, so a note saved in this run can be changed and removed in it.
+TEST_F(Notes, TheStoredNamesAreAsTheHostSpellsThemAndTheListIsWhatTheFileHolds) {
   Write("c:/Manuals/Pump.KDX", kPumpText, Naming::Exact);
   Write("c:/Manuals/pump.kdx", "<FILE></FILE>", Naming::Exact);
   ASSERT_EQ(viewing.OpenDocument("c:/Manuals/Pump.KDX", "", 0, 0), Outcome::Done);
   EXPECT_TRUE(Open().SaveNew(Private, "Hi"));
-  EXPECT_EQ(Read(kPrivateNoteFile),
-            Count(1) + NoteBytes("ann", 1, "Intro", "Welcome", "c:/manuals/pump.kdx") + NoteText("Hi"));
+  const std::string stored = NoteBytes("ann", 1, "Intro", "Welcome", "c:/Manuals/Pump.KDX");
+  EXPECT_EQ(Read(kPrivateNoteFile), Count(1) + stored + NoteText("Hi"));
   EXPECT_EQ(files.Info(kPrivateNoteFile)->modified, files.Info("c:/Manuals/Pump.KDX", Naming::Exact)->modified)
-      << "the time of the document that was open, not of the one its stored name spells";
-  notes.LoadUserNotes();
+      << "the time of the document that was open";
+  EXPECT_EQ(NoteRecord::WriteFile(notes.List(Private)), Read(kPrivateNoteFile));
   EXPECT_TRUE(notes.FrameHasNote());
+
+  NoteEditor editor(boxes, notes);
+  EXPECT_TRUE(editor.Modify(Private, "Changed"));
+  EXPECT_EQ(Read(kPrivateNoteFile), Count(1) + stored + NoteText("Changed"));
+  NoteEditor again(boxes, notes);
+  EXPECT_TRUE(again.RemoveFrameNote(Private));
+  EXPECT_EQ(Read(kPrivateNoteFile), Count(0));
+  EXPECT_THAT(boxes.Take(), ElementsAre("Remove Private User Defined Private Note For\nThis Frame?"));
+
+  // Records written in lower case by earlier versions still belong to the document.
+  Write(kPrivateNoteFile, Count(1) + NoteBytes("ann", 1, "Intro", "Welcome", "c:/manuals/pump.kdx") + NoteText("Old"));
+  EXPECT_TRUE(Open().RemoveFrameNote(Private));
+  EXPECT_EQ(Read(kPrivateNoteFile), Count(0));
 }
 
 TEST_F(Notes, TheMarkGoesByLabelElseByNumberInAnyDirectory) {
@@ -142,7 +156,9 @@ TEST_F(Notes, ChangesKeepWhatOtherReadersWroteMeanwhile) {
   Write(kPublicNoteFile, Count(2) + bobs + anns + NoteText("his") + NoteText("ours"));
   EXPECT_TRUE(modifying.Modify(Public, "first"));
   EXPECT_TRUE(late.Modify(Public, "second"));
-  EXPECT_TRUE(late.RemoveFrameNote(Public));
+  EXPECT_FALSE(late.RemoveFrameNote(Public)) << "the note that it showed is gone";
+  EXPECT_THAT(boxes.Take(), ElementsAre(testing::HasSubstr("saved as a new public note"), testing::StartsWith("Remove"),
+                                        "The public note was changed or removed meanwhile, and was not removed."));
   EXPECT_EQ(Read(kPublicNoteFile),
             Count(3) + bobs + anns + anns + NoteText("his") + NoteText("first") + NoteText("second"));
 }
@@ -179,6 +195,13 @@ TEST_F(Notes, AFileCutByAnotherProgramMeanwhileIsLeftAsItIsAndTheChangeRefused) 
     EXPECT_EQ(Read(kPublicNoteFile), cut);
     EXPECT_EQ(notes.List(Public).size(), 2U) << "the list keeps what the reader saw";
     EXPECT_FALSE(files.Exists("C:/VORN/etc/Public.udn.bad"));
+    // The damage has been shown now, so the next change keeps a copy of it and goes on.
+    EXPECT_TRUE(NoteEditor(boxes, notes).SaveNew(Public, "later"));
+    EXPECT_THAT(boxes.Take(), ElementsAre());
+    EXPECT_EQ(Read("C:/VORN/etc/Public.udn.bad"), cut);
+    EXPECT_EQ(notes.List(Public).size(), 2U);
+    EXPECT_EQ(notes.List(Public).back().text, "later");
+    ASSERT_TRUE(files.Remove("C:/VORN/etc/Public.udn.bad"));
   }
 }
 

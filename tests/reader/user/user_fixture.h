@@ -36,11 +36,11 @@ inline std::string BookmarkBytes(std::string_view user, std::string_view descrip
          Field(label, 65) + Word(scroll) + Word(0);
 }
 
-// Of a note in a document named pump.kdx. The frame counts from 1.
+// Of a note in a document named pump.kdx, in the case that the path gives it. The frame counts from 1.
 inline std::string NoteBytes(std::string_view author, int frame, std::string_view label, std::string_view title,
                              std::string_view path = kPumpPath) {
-  return Word(frame) + Word(0) + Word(0) + Field("pump.kdx", 68) + Field(path, 68) + Field(label, 65) +
-         Field(title, 41) + Field(author, 9);
+  return Word(frame) + Word(0) + Word(0) + Field(path.substr(path.size() - 8), 68) + Field(path, 68) +
+         Field(label, 65) + Field(title, 41) + Field(author, 9);
 }
 inline std::string NoteText(std::string_view text) {
   return Word(static_cast<int>(text.size()) + 1) + Field(text, text.size() + 1);
