@@ -159,7 +159,7 @@ void Authoring::CutToFile(EditBuffer& buffer) {
       ChooseFile({.title = "Cut to file...", .mode = FileMode::Save, .filter = "*.*"});
   if (!file) return;
   if (rewrite_.IsOwnFile(file->fullPath)) {
-    ShowNote(host_.Boxes(), "That file is the open document or its backup.\nChoose another one.");
+    ShowNote(host_.Boxes(), "That file is the open document, its backup or its index.\nChoose another one.");
   } else {
     CutSelectionToFile(host_, buffer, file->fullPath);
   }

@@ -14,6 +14,7 @@ namespace vorn::authoring {
 namespace {
 
 using reader::Command;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -181,18 +182,20 @@ TEST_F(Folio, APokedStyleSheetReachesTheOpenTagEditorAndTheTagColumn) {
   EXPECT_EQ(View().Editor().Lines()[2].tag->color, kPlainTagColor);
 }
 
-TEST_F(Folio, CutToFileSparesTheDocumentAndItsBackup) {
+TEST_F(Folio, CutToFileSparesTheDocumentItsBackupAndItsIndex) {
   Start(kManual);
-  for (const char* name : {"PUMP.KDX", "pump.BKP"}) {
+  const std::string index = Read("pump.FRM");
+  for (const char* name : {"PUMP.KDX", "pump.BKP", "pump.FRM", "pump.frm"}) {
     QTest::mouseClick(Find<TagsWindow>(), Qt::LeftButton, {}, Row(1));
     test::WhenDialogOpens([&](QWidget& dialog) {
       dialog.findChild<QLineEdit*>()->setText(ToQt(name));
       test::Press(dialog, 1);
     });
     Do(Command::CutToFile);
-    EXPECT_THAT(boxes.Take().back(), HasSubstr("Choose another"));
+    EXPECT_THAT(boxes.Take(), Contains(HasSubstr("Choose another"))) << name;
   }
   EXPECT_EQ(Read("pump.kdx"), kManual);
+  EXPECT_EQ(Read("pump.FRM"), index);
   EXPECT_EQ(View().Editor().Buffer().Text(), kOne);
 }
 

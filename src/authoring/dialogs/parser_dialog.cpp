@@ -136,7 +136,8 @@ class ParserBox : public Dialog {
     for (const std::optional<std::string>& output : {Settings().errorFile, Settings().capacityFile}) {
       if (!output || output->empty() || !context_.rewrite.IsOwnFile(*output)) continue;
       context_.host.Boxes().Tell(
-          Format("%ls is the open document or its backup.\nChoose another file for the output.", *output), "ERROR");
+          Format("%ls is the open document, its backup or its index.\nChoose another file for the output.", *output),
+          "ERROR");
       return false;
     }
     return true;

@@ -76,20 +76,44 @@ bool DocumentRewrite::CheckWritable() {
 
 bool DocumentRewrite::BackUpOnce() { return DocumentModified() || BackupDocument(); }
 
-bool DocumentRewrite::IsOwnFile(std::string_view path) const {
+bool DocumentRewrite::IsOwnFile(std::string_view path) const { return IsTheDocument(path) || IsCompanionFile(path); }
+
+// Under whatever name leads to it, and under each name that the suite might give it: the document's base name exactly,
+// with the extension in any case.
+bool DocumentRewrite::IsCompanionFile(std::string_view path) const {
   const FileSystem& files = host_.Files();
-  const std::string backup = BackupPath(files, viewing_.DocumentPath());
+  const std::string document = viewing_.DocumentPath();
+  const std::string full = FullFilePath(files, path);
   const std::optional<FileInfo> file = files.Info(path);
-  return file ? file == files.Info(viewing_.DocumentPath()) || file == files.Info(backup, Naming::Exact)
-              : FullFilePath(files, path) == backup;
+  for (const std::string& companion : {BackupPath(files, document), FrameIndexPath(files, document)}) {
+    if (companion == document) continue;
+    if (file && file == files.Info(companion, Naming::Exact)) return true;
+    if (ReplaceExtension(full, "") == ReplaceExtension(companion, "") &&
+        EqualNoCase(PartsOf(full).extension, PartsOf(companion).extension)) {
+      return true;
+    }
+  }
+  return false;
 }
 
-// The file already holds every change, unless it has vanished meanwhile.
+bool DocumentRewrite::IsTheDocument(std::string_view path) const {
+  const FileSystem& files = host_.Files();
+  const std::optional<FileInfo> file = files.Info(path);
+  return FullFilePath(files, path) == viewing_.DocumentPath() || (file && file == files.Info(viewing_.DocumentPath()));
+}
+
+// The file holds every change, unless another program wrote it or it has vanished meanwhile; then the text that the
+// author sees is written, after the question, and read again.
 bool DocumentRewrite::Save() {
   const Hourglass hourglass;
-  const reader::Document& document = *viewing_.CurrentDocument();
-  if (!host_.Files().Exists(document.path) && !WriteDocument(document.path, document.text)) return false;
-  DeleteBackup(document.path);
+  const std::shared_ptr<const reader::Document> document = viewing_.CurrentDocument();
+  const bool missing = !host_.Files().Exists(document->path);
+  if (missing || (DocumentModified() && !HoldsWhatWasLoaded())) {
+    if (!missing && !MayOverwrite()) return false;
+    if (!WriteDocument(document->path, document->text)) return false;
+    viewing_.OpenDocument(document->path, "", viewing_.CurrentFrame().number, viewing_.ScrollPosition());
+  }
+  DeleteBackup(document->path);
   backup_.reset();
   return true;
 }
@@ -103,8 +127,16 @@ bool DocumentRewrite::DiscardChanges() {
   return true;
 }
 
+// Another name leaves the document and its backup as they are on the disk, whatever wrote the document meanwhile; its
+// own name writes over it as a change does.
 bool DocumentRewrite::SaveAs(const std::string& path) {
   const Hourglass hourglass;
+  if (IsCompanionFile(path)) {
+    ShowWarning(host_.Boxes(),
+                Format("%ls is the backup or the index of the open document.\nChoose another name.", path));
+    return false;
+  }
+  if (IsTheDocument(path) && !MayOverwrite()) return false;
   if (!FitsDocumentPath(path) || !WriteDocument(path, viewing_.CurrentDocument()->text)) return false;
   std::optional<std::string> backup = std::exchange(backup_, std::nullopt);
   if (viewing_.OpenDocument(path, "", viewing_.CurrentFrame().number, 0) == Outcome::Done) return true;
@@ -137,13 +169,18 @@ bool DocumentRewrite::RestoreBackup(std::string_view backup) {
   return MayOverwrite() && (backup.empty() ? Remove(path) : Write(path, backup));
 }
 
+// After a change that was written, the text that was loaded is what the suite last wrote: the document was reopened.
+bool DocumentRewrite::HoldsWhatWasLoaded() const {
+  const Result<std::string> onDisk = host_.Files().Read(viewing_.DocumentPath());
+  return onDisk && *onDisk == viewing_.CurrentDocument()->text;
+}
+
 bool DocumentRewrite::MayOverwrite() {
-  const std::string path = viewing_.DocumentPath();
   if (!CheckWritable()) return false;
-  const Result<std::string> onDisk = host_.Files().Read(path);
-  if (onDisk && *onDisk == viewing_.CurrentDocument()->text) return true;
-  return host_.Boxes().Confirm(Format("File <%s> changed on disk since it was loaded.\r\n\r\nOverwrite it?", path),
-                               "Warning", Icon::Exclamation);
+  if (HoldsWhatWasLoaded()) return true;
+  return host_.Boxes().Confirm(
+      Format("File <%s> changed on disk since it was loaded.\r\n\r\nOverwrite it?", viewing_.DocumentPath()), "Warning",
+      Icon::Exclamation);
 }
 
 // The backup takes the file rather than the loaded text, so that it keeps what another program wrote meanwhile.

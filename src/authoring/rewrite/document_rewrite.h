@@ -33,10 +33,14 @@ class DocumentRewrite {
   // A backup holds the document as it was when it was opened or last saved.
   bool DocumentModified() const { return backup_.has_value(); }
   bool BackUpOnce();
-  // The document or its backup, under whatever name.
+  // The document, its backup or its index, under whatever name: no output of the authoring tools may take it.
   bool IsOwnFile(std::string_view path) const;
+  // Its backup or its index, which Save As must not take either.
+  bool IsCompanionFile(std::string_view path) const;
 
   // The ways in which a run of changes ends: the backup goes, it comes back, or it stays behind under the old name.
+  // Each first makes sure that the document on the disk is the one that the author saw, or asks; false when the
+  // author declined, or it failed, and the changes and the backup are as they were.
   bool Save();
   bool DiscardChanges();
   bool SaveAs(const std::string& path);
@@ -47,6 +51,8 @@ class DocumentRewrite {
   bool Create(const std::string& path, std::string_view text, std::string_view label);
 
  private:
+  bool IsTheDocument(std::string_view path) const;
+  bool HoldsWhatWasLoaded() const;
   bool MayOverwrite();
   bool BackupDocument();
   bool RestoreBackup(std::string_view backup);

@@ -283,10 +283,12 @@ TEST_F(Dialogs, ParserBoxPassesOnItsSettings) {
   WhenDialogOpens([this](QWidget& dialog) {
     Pick("pump.kdx");
     Press(dialog, 5239);
-    Enter(dialog, 5225, "c:/docs/PUMP.KDX");
-    Press(dialog, 5240);
-    Press(dialog, 5238);
-    EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("open document"), HasSubstr("open document")));
+    for (const char* output : {"c:/docs/PUMP.KDX", "c:/docs/pump.FRM"}) {
+      Enter(dialog, 5225, output);
+      Press(dialog, 5240);
+      Press(dialog, 5238);
+      EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("open document"), HasSubstr("open document"))) << output;
+    }
     Enter(dialog, 5225, "");
     Press(dialog, 5240);
     Press(dialog, 5238);

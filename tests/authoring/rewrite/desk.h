@@ -38,6 +38,13 @@ class Desk : public testing::Test, public test::TestHost, private reader::Docume
     boxes.answers.push_front(answer);
     return commands.PromptSaveChanges();
   }
+  // As another program writes it: in place, from a process of its own.
+  void WriteFromOutside(std::string_view path, std::string_view bytes) const {
+    FILE* writer = popen(("cat >'" + files.ToHost(path)->string() + "'").c_str(), "w");
+    ASSERT_NE(writer, nullptr);
+    ASSERT_EQ(fwrite(bytes.data(), 1, bytes.size(), writer), bytes.size());
+    ASSERT_EQ(pclose(writer), 0);
+  }
   std::vector<std::string> FilesInFolder() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(*files.ToHost("c:/docs"))) {

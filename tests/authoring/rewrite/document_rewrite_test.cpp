@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "authoring/rewrite/frame_clipboard.h"
 #include "lib/text.h"
 #include "platform/gui/clipboard.h"
@@ -7,6 +9,7 @@
 namespace vorn::authoring {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -134,6 +137,66 @@ TEST_F(Rewrite, AsksBeforeItOverwritesWhatAnotherProgramWrote) {
   boxes.answers = {Answer::No};
   EXPECT_FALSE(Settle(Answer::No));
   EXPECT_EQ(Read(kPath), theirs + "later");
+}
+
+// Another program rewrote the document after a change. Each step that ends the run of changes asks first: No keeps
+// the backup and the changed state, Yes does what the step says.
+TEST_F(Rewrite, EndsNoRunOfChangesOverWhatAnotherProgramWroteUnasked) {
+  const std::string theirs = ReplaceAll(kManual, "third", "THEIRS");
+  const struct {
+    const char* step;
+    std::function<bool()> end;
+    bool keepsTheChange;
+  } steps[] = {
+      {"Save", [this] { return rewrite.Save(); }, true},
+      {"Yes to the save question", [this] { return Settle(Answer::Yes); }, true},
+      {"No to the save question", [this] { return Settle(Answer::No); }, false},
+  };
+  for (const auto& [step, end, keepsTheChange] : steps) {
+    Open(kManual);
+    Append("mine");
+    const std::string mine = Read(kPath);
+    WriteFromOutside(kPath, theirs);
+    boxes.answers = {Answer::No};
+    EXPECT_FALSE(end()) << step;
+    EXPECT_THAT(boxes.Take(),
+                Contains("File <c:/docs/pump.kdx> changed on disk since it was loaded.\r\n\r\nOverwrite it?"))
+        << step;
+    EXPECT_EQ(Read(kPath), theirs) << step;
+    EXPECT_EQ(Read(kBackup), kManual) << step;
+    EXPECT_TRUE(rewrite.DocumentModified()) << step;
+
+    boxes.answers = {Answer::Yes};
+    EXPECT_TRUE(end()) << step;
+    EXPECT_EQ(Read(kPath), keepsTheChange ? mine : kManual) << step;
+    EXPECT_THAT(FilesInFolder(), ElementsAre("pump.kdx")) << step;
+    EXPECT_FALSE(rewrite.DocumentModified()) << step;
+    if (keepsTheChange) EXPECT_EQ(viewing.CurrentDocument()->text, mine) << step;
+  }
+}
+
+TEST_F(Rewrite, SaveAsRefusesTheBackupAndTheIndexOfTheDocument) {
+  Append("mine");
+  const std::string mine = Read(kPath);
+  const std::string index = Read("c:/docs/pump.FRM");
+  for (const char* name : {"c:/docs/pump.BKP", "c:/docs/pump.frm", "C:/DOCS/PUMP.Bkp", "c:/docs/pump.FRM"}) {
+    chosenFile = {name, name};
+    EXPECT_EQ(commands.SaveAs(), Outcome::Failed) << name;
+    EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("Choose another name"))) << name;
+  }
+  EXPECT_EQ(Read(kBackup), kManual);
+  EXPECT_EQ(Read("c:/docs/pump.FRM"), index);
+  EXPECT_EQ(Read(kPath), mine);
+  EXPECT_EQ(viewing.DocumentPath(), kPath);
+  EXPECT_TRUE(rewrite.DocumentModified());
+
+  chosenFile = {"pump.kdx", kPath};
+  WriteFromOutside(kPath, "theirs");
+  boxes.answers = {Answer::No};
+  EXPECT_EQ(commands.SaveAs(), Outcome::Failed) << "the open document is written as a rewrite writes it";
+  EXPECT_EQ(Read(kPath), "theirs");
+  EXPECT_EQ(commands.SaveAs(), Outcome::Done);
+  EXPECT_EQ(Read(kPath), mine);
 }
 
 TEST_F(Rewrite, LeavesAReadOnlyDocumentAlone) {
