@@ -223,8 +223,8 @@ Status FileSystem::Replace(std::string_view path, std::string_view bytes, std::o
 }
 
 Status FileSystem::Update(std::string_view path, const FileChange& change, std::optional<FileTime> modified,
-                          Links links) const {
-  const Result<HostPath> host = ToHost(path);
+                          Links links, Naming naming) const {
+  const Result<HostPath> host = ToHost(path, naming);
   return host ? UpdateHostFile(*host, change, modified, links) : host.Failure();
 }
 

@@ -82,7 +82,7 @@ class FileSystem {
                  Links links = Links::Follow, Naming naming = Naming::AnyCase) const;
   // For files that several programs change; see UpdateHostFile.
   Status Update(std::string_view path, const FileChange& change, std::optional<FileTime> modified = std::nullopt,
-                Links links = Links::Follow) const;
+                Links links = Links::Follow, Naming naming = Naming::AnyCase) const;
   // For a file that only ever grows; see AppendHostFile.
   Status Append(std::string_view path, std::string_view bytes, Links links) const;
   // A file that does not exist counts as removed; a read-only one is refused.

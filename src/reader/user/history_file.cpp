@@ -5,6 +5,7 @@
 
 #include "lib/paths.h"
 #include "lib/text.h"
+#include "reader/user/user_files.h"
 
 // The first line holds the ring's next slot and its count; then comes a line for each entry, the newest first:
 //   00002  00120  c:/my\ manuals/pump.kdx Bleeding the pump
@@ -18,7 +19,7 @@ constexpr size_t kLongestTitle = 39;
 constexpr std::string_view kBlankInPath = "\\ ";
 
 std::string HistoryFile(const Host& host, const Identity& identity) {
-  return Format("%ls/etc/%ls.hst", host.ApplDir(), identity.loginName);
+  return BuildUserFileNames(host, identity).history;
 }
 
 void TellCouldNotOpen(Host& host, std::string_view path) {
@@ -73,12 +74,12 @@ void SaveHistoryFile(Host& host, const Identity& identity, const HistoryRing& ri
                       UpToControlCharacter(entry.frameTitle));
   }
   const std::string path = HistoryFile(host, identity);
-  if (!host.Files().Replace(path, content, std::nullopt, Links::Refuse)) TellCouldNotOpen(host, path);
+  if (!host.Files().Replace(path, content, std::nullopt, Links::Refuse, Naming::Exact)) TellCouldNotOpen(host, path);
 }
 
 bool LoadHistoryFile(Host& host, const Identity& identity, HistoryRing& ring) {
   const std::string path = HistoryFile(host, identity);
-  const Result<std::string> stored = host.Files().Read(path);
+  const Result<std::string> stored = host.Files().Read(path, Naming::Exact);
   if (!stored) {
     TellCouldNotOpen(host, path);
     return false;

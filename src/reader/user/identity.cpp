@@ -8,7 +8,7 @@ namespace vorn::reader {
 Identity Identity::BeforeLogin(const Host& host) { return {.userProfileIni = host.InstallPath("etc/vorndef.ini")}; }
 
 Identity Identity::WithoutLogin(const Host& host, int userLevel) {
-  return {.loginName = "Default", .userId = "DEFAULT", .userLevel = userLevel, .userProfileIni = SettingsPath(host)};
+  return {.userId = "DEFAULT", .userLevel = userLevel, .userProfileIni = SettingsPath(host)};
 }
 
 StartOptions ParseUserIdOption(std::string_view commandLine) {

@@ -10,11 +10,15 @@
 namespace vorn::reader {
 
 struct Identity {
-  std::string loginName;  // As typed; "Default" when the login was skipped, and empty before it.
-  std::string userId;     // In upper case.
+  std::string loginName;  // As typed; empty when the login was skipped, and before it.
+  std::string userId;     // In upper case; "DEFAULT" when the login was skipped, and empty before it.
   int userLevel = 1;      // 0 gives no access.
   int expertLevel = 0;
   std::string userProfileIni;
+  // Whether the files named after the login may be found in another case: where no other login could claim them.
+  bool ownsNamesInAnyCase = true;
+
+  bool LoggedIn() const { return !userId.empty(); }
 
   static Identity BeforeLogin(const Host& host);
   static Identity WithoutLogin(const Host& host, int userLevel);

@@ -2,6 +2,7 @@
 
 #include "lib/text.h"
 #include "reader/document/installation_settings.h"
+#include "reader/user/user_files.h"
 
 namespace vorn::reader {
 namespace {
@@ -70,14 +71,26 @@ std::string PasswordFilePath(const Host& host) { return host.InstallPath("etc/pa
 Login CheckLogin(const Host& host, std::string_view name, std::string_view password) {
   const Result<std::string> file = host.Files().Read(PasswordFilePath(host));
   if (!file) return {Login::Verdict::NoPasswordFile};
+  std::optional<std::string> found;
+  bool nameShared = false;
   // The overflow of a long line must not pass for a user of its own.
   for (std::string_view rest = *file; !rest.empty();) {
     std::string_view whole = TakeUntil(rest, '\n');
-    const std::string line = ReadTextLine(whole, kLineSize).value_or("");
-    const PasswdLine user = SplitPasswdLine(line);
-    if (!name.empty() && user.name == name) return CheckPassword(host, user, password);
+    std::string line = ReadTextLine(whole, kLineSize).value_or("");
+    const std::string_view lineName = SplitPasswdLine(line).name;
+    if (name.empty() || !EqualNoCase(lineName, name)) continue;
+    if (lineName == name && !found) {
+      found = std::move(line);
+    } else if (lineName != name) {
+      nameShared = true;
+    }
   }
-  return {Login::Verdict::NoSuchUser};
+  if (!found) return {Login::Verdict::NoSuchUser};
+  // Such a login's own files would be the ones that the others read.
+  if (IsSharedUserName(name)) return {Login::Verdict::SharedName};
+  Login login = CheckPassword(host, SplitPasswdLine(*found), password);
+  login.identity.ownsNamesInAnyCase = !nameShared;
+  return login;
 }
 
 }  // namespace vorn::reader

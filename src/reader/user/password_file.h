@@ -18,10 +18,11 @@ std::string PasswordAlphabet(const Host& host);
 std::string PasswordFilePath(const Host& host);
 
 struct Login {
-  enum class Verdict { Accepted, NoPasswordFile, NoSuchUser, PasswordNeeded, WrongPassword };
+  enum class Verdict { Accepted, NoPasswordFile, NoSuchUser, SharedName, PasswordNeeded, WrongPassword };
   Verdict verdict;
   Identity identity;  // When accepted.
 };
+// A login whose name differs from another's only in case finds its files by their exact names alone.
 Login CheckLogin(const Host& host, std::string_view name, std::string_view password);
 
 }  // namespace vorn::reader

@@ -11,12 +11,21 @@
 
 namespace vorn::reader {
 
+// Each is spelled as its file is, so that it names that file exactly: a file named after a login is the login's
+// own, and one that differs only in case counts only where the identity owns names in any case.
 struct UserFileNames {
   std::string privateNotes;
   std::string publicNotes;
   std::string bookmarks;
+  std::string history;
 };
 UserFileNames BuildUserFileNames(const Host& host, const Identity& identity);
+
+// The name of the files of the reader who skipped the login, and of the notes that every reader shares: no login may
+// have them in any case.
+constexpr std::string_view kDefaultUserName = "Default";
+constexpr std::string_view kPublicUserName = "Public";
+bool IsSharedUserName(std::string_view loginName);
 
 // The whole records of a file. It is damaged when it holds less or more than its count announces.
 template <typename Record>
@@ -33,7 +42,7 @@ Status KeepDamagedFile(const FileSystem& files, const std::string& path, std::st
 template <typename Record>
 std::optional<std::vector<Record>> ReadUserFile(Host& host, const std::string& path, std::string& shownDamage) {
   shownDamage.clear();
-  Result<std::string> content = host.Files().Read(path);
+  Result<std::string> content = host.Files().Read(path, Naming::Exact);
   if (!content) {
     if (content.Failure().IsNotFound()) return std::vector<Record>();
     host.ShowCodedMessage("U0001", path, content.Failure().message);
@@ -73,7 +82,7 @@ std::optional<std::vector<Record>> ChangeUserFile(Host& host, const std::string&
     stored = Record::ReadFile(content);
     return {};
   };
-  if (const Status written = host.Files().Update(path, rewrite, modified, Links::Refuse); !written) {
+  if (const Status written = host.Files().Update(path, rewrite, modified, Links::Refuse, Naming::Exact); !written) {
     if (damagedMeanwhile) {
       // Now the reader has been shown this damage, so the next change keeps a copy of it and goes on.
       host.ShowCodedMessage("U0002", path);

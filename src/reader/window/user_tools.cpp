@@ -47,7 +47,7 @@ void UserTools::Follow(const std::optional<StoredPlace>& place) {
 }
 
 void UserTools::SaveHistory() {
-  if (!identity_.loginName.empty()) SaveHistoryFile(host_, identity_, navigator_.Ring());
+  if (identity_.LoggedIn()) SaveHistoryFile(host_, identity_, navigator_.Ring());
 }
 
 void UserTools::OfferSavedHistory() {

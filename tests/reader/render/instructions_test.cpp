@@ -44,8 +44,9 @@ TEST_F(InstructionsTest, WithoutActionsTheTextIsAPartNumberOrALink) {
     Activate(text);
   }
   EXPECT_THAT(starts.commandLines,
-              ElementsAre("partlister list -p 12-3 Default", "partlister list -s 1234-56-789-0123 Default",
-                          "partlister list -p \"4 \"\"5\"\"\" Default"));
+              ElementsAre("partlister list -p 12-3 \"\"", "partlister list -s 1234-56-789-0123 \"\"",
+                          "partlister list -p \"4 \"\"5\"\"\" \"\""))
+      << "a reader without a login has an empty name";
   EXPECT_THAT(followedReferences, ElementsAre("1234-56-789-012", "label"));
 }
 

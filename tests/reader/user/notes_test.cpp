@@ -85,6 +85,40 @@ TEST_F(Notes, TheStoredNamesAreAsTheHostSpellsThemAndTheListIsWhatTheFileHolds) 
   EXPECT_EQ(Read(kPrivateNoteFile), Count(0));
 }
 
+// Without a login the author is the empty login name, while the files are named after "Default".
+TEST_F(Notes, AReaderWithoutALoginOwnsTheNotesWithAnEmptyAuthor) {
+  const Identity skipped = Identity::WithoutLogin(host, kVisitorLevel);
+  UserNotes own(host, skipped, viewing);
+  own.LoadUserNotes();
+  EXPECT_TRUE(NoteEditor(boxes, own).SaveNew(Private, "Mine"));
+  EXPECT_EQ(Read("C:/VORN/etc/Default.udn", Naming::Exact),
+            Count(1) + NoteBytes("", 1, "Intro", "Welcome") + NoteText("Mine"));
+  NoteEditor editor(boxes, own);
+  EXPECT_EQ(Allowed(editor), "NMRN--");
+  EXPECT_THAT(editor.Display().sides[Private].previews, ElementsAre("\xBBMine"));
+  EXPECT_TRUE(editor.Modify(Private, "Changed"));
+  EXPECT_TRUE(NoteEditor(boxes, own).RemoveFrameNote(Private));
+  EXPECT_EQ(Read("C:/VORN/etc/Default.udn", Naming::Exact), Count(0));
+}
+
+// Logins that differ only in case read and write files of their own.
+TEST_F(Notes, EachLoginSeesOnlyItsOwnPrivateNotes) {
+  Identity bob{.loginName = "bob", .userId = "BOB", .ownsNamesInAnyCase = false};
+  Identity otherBob{.loginName = "Bob", .userId = "BOB", .ownsNamesInAnyCase = false};
+  UserNotes bobs(host, bob, viewing);
+  UserNotes otherBobs(host, otherBob, viewing);
+  bobs.LoadUserNotes();
+  otherBobs.LoadUserNotes();
+  EXPECT_TRUE(NoteEditor(boxes, bobs).SaveNew(Private, "lower"));
+  EXPECT_TRUE(NoteEditor(boxes, otherBobs).SaveNew(Private, "upper"));
+  EXPECT_EQ(Read("C:/VORN/etc/bob.udn", Naming::Exact),
+            Count(1) + NoteBytes("bob", 1, "Intro", "Welcome") + NoteText("lower"));
+  EXPECT_EQ(Read("C:/VORN/etc/Bob.udn", Naming::Exact),
+            Count(1) + NoteBytes("Bob", 1, "Intro", "Welcome") + NoteText("upper"));
+  bobs.LoadUserNotes();
+  EXPECT_THAT(NoteEditor(boxes, bobs).Display().sides[Private].previews, ElementsAre("\xBBlower"));
+}
+
 TEST_F(Notes, TheMarkGoesByLabelElseByNumberInAnyDirectory) {
   Write(kPublicNoteFile, Count(2) + NoteBytes("bob", 9, "SEALS", "", "d:/old/pump.kdx") +
                              NoteBytes("bob", 4, "Not Available", "") + NoteText("a") + NoteText("b"));

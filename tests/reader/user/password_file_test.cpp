@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "lib/text.h"
+#include "reader/user/user_files.h"
 #include "tests/support/test_host.h"
 
 namespace vorn::reader {
@@ -26,6 +28,29 @@ TEST(PasswordFile, OnlyTheExactNameWithItsPasswordGetsIn) {
             "ANN 5 2 c:/ann.ini");
   ASSERT_TRUE(test.files.Remove(PasswordFilePath(test.host)));
   EXPECT_EQ(CheckLogin(test.host, "open", "").verdict, NoPasswordFile);
+}
+
+// bob and Bob each have files of their own; a lone login keeps the files that an older installation spelled otherwise.
+TEST(PasswordFile, ALoginsFilesAreItsOwn) {
+  test::TestHost test;
+  test.Write(PasswordFilePath(test.host), "bob::1:0:::\nBob::1:0:::\nann::1:0:::\npublic::1:0:::\nDEFAULT::1:0:::\n");
+  for (const char* file : {"Bob.udn", "ANN.UDN", "ANN.hst", "Public.udn"}) {
+    test.Write(std::string("C:/VORN/etc/") + file, "", Naming::Exact);
+  }
+  const auto names = [&](std::string_view login) {
+    const Login checked = CheckLogin(test.host, login, "");
+    EXPECT_EQ(checked.verdict, Login::Verdict::Accepted) << login;
+    const UserFileNames named = BuildUserFileNames(test.host, checked.identity);
+    return named.privateNotes + " " + named.history + " " + named.bookmarks;
+  };
+  EXPECT_EQ(names("bob"), "C:/VORN/etc/bob.udn C:/VORN/etc/bob.hst C:/VORN\\bookmark\\bob.bmk");
+  EXPECT_EQ(names("Bob"), "C:/VORN/etc/Bob.udn C:/VORN/etc/Bob.hst C:/VORN\\bookmark\\Bob.bmk");
+  EXPECT_EQ(names("ann"), "C:/VORN/etc/ANN.UDN C:/VORN/etc/ANN.hst C:/VORN/bookmark/ann.bmk");
+  for (const char* shared : {"public", "DEFAULT"}) {
+    EXPECT_EQ(CheckLogin(test.host, shared, "").verdict, Login::Verdict::SharedName) << shared;
+  }
+  const UserFileNames skipped = BuildUserFileNames(test.host, Identity::WithoutLogin(test.host, 1));
+  EXPECT_EQ(skipped.privateNotes + " " + skipped.publicNotes, "C:/VORN/etc/Default.udn C:/VORN/etc/Public.udn");
 }
 
 TEST(UserIdOption, CountsOnlyAtTheStartAndInLowerCase) {
