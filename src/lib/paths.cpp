@@ -1,5 +1,7 @@
 #include "lib/paths.h"
 
+#include <vector>
+
 #include "lib/text.h"
 #include "platform/dos/lz_expand.h"
 
@@ -18,6 +20,28 @@ std::string BackslashPath(std::string_view path) { return ReplaceAll(path, "/", 
 std::string ReplaceExtension(std::string_view path, std::string_view extension) {
   path.remove_suffix(PartsOf(path).extension.size());
   return std::string(path).append(".").append(extension);
+}
+
+std::string CompanionPath(const FileSystem& files, std::string_view path, std::string_view extension) {
+  const std::string named = ReplaceExtension(FullFilePath(files, path), extension);
+  if (files.Exists(named, Naming::Exact)) return named;
+  // Each spelling of the extension in turn, so that the base name is never matched in another case.
+  const size_t start = named.size() - extension.size();
+  std::vector<size_t> letters;
+  for (size_t i = start; i < named.size(); ++i) {
+    if (IsLetter(named[i])) letters.push_back(i);
+  }
+  constexpr size_t kMostLetters = 8;
+  if (letters.size() > kMostLetters) return named;
+  for (unsigned variant = 1; variant < 1U << letters.size(); ++variant) {
+    std::string spelled = named;
+    for (size_t bit = 0; bit < letters.size(); ++bit) {
+      char& letter = spelled[letters[bit]];
+      if ((variant >> bit & 1) != 0) letter = letter == UpperCase(letter) ? LowerCase(letter) : UpperCase(letter);
+    }
+    if (files.Exists(spelled, Naming::Exact)) return spelled;
+  }
+  return named;
 }
 
 std::string JoinPath(std::string_view directory, std::string_view name) {

@@ -19,6 +19,9 @@ std::string FullFilePath(const FileSystem& files, std::string_view path, Naming 
 std::string BackslashPath(std::string_view path);
 // The extension comes without its dot; a name without one gets it.
 std::string ReplaceExtension(std::string_view path, std::string_view extension);
+// The full path of a file that the suite names after another one, such as a document's index or backup: the other's
+// base name exactly, with the extension in any case where one exists in another case than the given one.
+std::string CompanionPath(const FileSystem& files, std::string_view path, std::string_view extension);
 // Puts a separator between the two unless the directory ends in one.
 std::string JoinPath(std::string_view directory, std::string_view name);
 

@@ -18,7 +18,7 @@ namespace {
 // Named after the document as the host spells it, and found under exactly that name: a backup that differs only in
 // case belongs to another document.
 std::string BackupPath(const FileSystem& files, std::string_view documentPath) {
-  return ReplaceExtension(FullFilePath(files, documentPath), "BKP");
+  return CompanionPath(files, documentPath, "BKP");
 }
 
 // A document that is itself named *.FRM must not go as its own index. An index that stays is found stale.

@@ -47,7 +47,7 @@ std::string IndexFileBytes(const FramesArray& frames) {
 bool IsWordProcessorFile(std::string_view text) { return text.starts_with("\x31\xBE") || text.starts_with("\x32\xBE"); }
 
 std::string FrameIndexPath(const FileSystem& files, std::string_view documentPath) {
-  return ReplaceExtension(FullFilePath(files, documentPath), "FRM");
+  return CompanionPath(files, documentPath, "FRM");
 }
 
 std::optional<FramesArray> BuildFrameIndex(Host& host, std::string_view text, std::string_view documentPath,

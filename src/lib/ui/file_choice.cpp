@@ -54,12 +54,17 @@ std::string FileChoice::NameOfPlace(std::string_view place) {
 }
 
 FileChoice::Step FileChoice::Accept(std::string_view typed) {
+  // Blanks around a name are not part of it, and a name of blanks alone is none.
+  typed = Trim(typed);
   std::string_view name = FileNameOf(typed);
   if (name == "." || name == "..") name = {};
   if (!host_.Files().EnterDirectory(typed.substr(0, typed.size() - name.size()))) {
     return Refuse(typed, "Bad Drive Or Directory", "Warning");
   }
-  if (HasWildcards(name)) filter_ = name;
+  if (HasWildcards(name)) {
+    filter_ = name;
+    programs_ = EqualNoCase(FirstPattern(name), kProgramPattern);
+  }
   if (name.empty() || HasWildcards(name)) return {.name = FilterName()};
   return AcceptName(std::string(name));
 }

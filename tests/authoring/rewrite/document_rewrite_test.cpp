@@ -272,6 +272,15 @@ TEST_F(Rewrite, ANameThatDiffersOnlyInCaseIsAnotherDocumentWithFilesOfItsOwn) {
   EXPECT_THAT(boxes.Take(), IsEmpty());
 }
 
+TEST_F(Rewrite, TheBackupTakesItsExtensionInAnyCase) {
+  ASSERT_TRUE(files.Remove(kBackup, Naming::Exact));
+  Write("c:/docs/pump.bkp", "older", Naming::Exact);
+  Append("more");
+  EXPECT_EQ(Read("c:/docs/pump.bkp", Naming::Exact), kManual);
+  EXPECT_FALSE(files.Exists(kBackup, Naming::Exact));
+  EXPECT_THAT(boxes.Take(), IsEmpty());
+}
+
 TEST_F(Rewrite, ANewDocumentGoesWithNoAndGetsItsNameWithYes) {
   ASSERT_TRUE(commands.New());
   const std::string text = Read("c:/docs/untitled.kdx");

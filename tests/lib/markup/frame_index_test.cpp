@@ -94,6 +94,20 @@ TEST_F(FrameIndexTest, DocumentsWhoseNamesDifferInCaseKeepIndexesOfTheirOwn) {
   EXPECT_TRUE(Load()->LabelExists("x"));
 }
 
+// A disc mounted with lower-case names, or a lower-cased copy, keeps its index in use; the exact spelling comes first.
+TEST_F(FrameIndexTest, TheIndexTakesItsExtensionInAnyCase) {
+  Write("doc.frm", marked, Naming::Exact);
+  ASSERT_TRUE(files.SetTime("doc.frm", kTime, Naming::Exact));
+  MakeReadOnly("doc.frm");
+  EXPECT_TRUE(Load()->LabelExists("x"));
+  EXPECT_FALSE(files.Exists("doc.FRM", Naming::Exact));
+  EXPECT_EQ(FrameIndexPath(files, "doc.kdx"), "c:/doc.frm");
+  EXPECT_THAT(boxes.Take(), IsEmpty());
+  ASSERT_TRUE(files.Replace("doc.FRM", built, kTime, Links::Follow, Naming::Exact));
+  EXPECT_EQ(FrameIndexPath(files, "doc.kdx"), "c:/doc.FRM");
+  EXPECT_EQ(FrameIndexPath(files, "Doc.kdx"), "c:/Doc.FRM") << "never the index of a document named in another case";
+}
+
 TEST_F(FrameIndexTest, TheOlderFormComparesSixteenCharacters) {
   Store(std::string("OLD!\1\0", 6) + Record("SIXTEEN_LETTERS_", 17, 6, 0));
   EXPECT_TRUE(Load()->LabelExists("sixteen_letters_and_more"));

@@ -79,10 +79,17 @@ TEST_F(FileDialogTest, AProgramIsListedAndTakenWithOrWithoutAnExtension) {
   EXPECT_EQ(choice.Accept("old").chosen.value().path, "/tools/old.exe");
   EXPECT_FALSE(choice.Accept("notes").chosen);
   EXPECT_THAT(boxes.Take(), ElementsAre("File Does Not Exist"));
+  EXPECT_EQ(choice.Accept("  old \t").chosen.value().path, "/tools/old.exe") << "blanks around a name are dropped";
+  EXPECT_EQ(choice.Accept("*.txt").name, "*.txt");
+  EXPECT_THAT(choice.FillFileLists().files, ElementsAre("notes.txt")) << "a typed pattern lists its files only";
+  EXPECT_EQ(choice.Accept(" *.exe ").name, "*.exe");
+  EXPECT_THAT(choice.FillFileLists().files, ElementsAre("my rec", "old.exe", "Run.EXE"));
 
   request.filter = "*.PIC;*.EXE";
   EXPECT_FALSE(FileChoice(host, request, options).Accept("my rec").chosen) << "other files keep their extension";
   EXPECT_THAT(FileChoice(host, request, options).FillFileLists().files, ElementsAre("old.exe", "Run.EXE"));
+  request.mode = FileMode::Save;
+  EXPECT_EQ(FileChoice(host, request, options).Accept(" sp.kdx ").chosen.value().path, "/tools/sp.kdx");
 }
 
 TEST_F(FileDialogTest, ListsWhereTheUserGoesAndCancelGoesBack) {
