@@ -184,6 +184,26 @@ TEST_F(Display, APrintoutThatCannotBeWrittenIsReportedAndTheOldOneStays) {
   EXPECT_EQ(home.Read("out.pdf"), before);
 }
 
+// Rows that the file had when it was opened and has lost since are reported, and the paint ends there; rows that it
+// never had are drawn as a picture in memory has them.
+TEST_F(Display, RowsCutFromABitmapShownFromItsFileAreReported) {
+  constexpr int kSide = 7400;
+  const test::LargeBitmap bitmap{{kSide, kSide}, 8};
+  const HostPath path = home.Path() / "drive_c/big.bmp";
+  bitmap.Write(
+      path, {}, [](int, std::span<uint8_t>) {}, bitmap.FileSize() - bitmap.RowBytes() * 100);
+  Start("big.bmp");
+  ASSERT_TRUE(window->GetViewer().Picture()->bands);
+  EXPECT_THAT(boxes.Take(), IsEmpty());
+
+  // Stored from the bottom row up, so the rows at the top go first.
+  std::filesystem::resize_file(path, bitmap.PixelOffset() + uint64_t{bitmap.RowBytes()} * kSide / 2);
+  Client().RepaintNow();
+  test::Settle();
+  EXPECT_THAT(boxes.Take(), ElementsAre("D0002"));
+  EXPECT_THAT(host.MessageBuffer(), testing::HasSubstr("big.bmp can no longer be read"));
+}
+
 // Too large to hold: black but for its last rows, which are white, and a black square near its far corner.
 TEST_F(Display, ABitmapTooLargeToHoldIsShownScrolledAndPrintedFromItsFile) {
   constexpr int kSide = 7400;

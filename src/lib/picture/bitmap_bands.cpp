@@ -58,7 +58,11 @@ Result<PackedDib> BitmapBands::Read(const Rect& area) const {
     const int picture = aligned.top + y;
     const int stored = topRowFirst_ ? picture : header_.Height() - 1 - picture;
     const uint64_t offset = pixelOffset_ + uint64_t{static_cast<uint32_t>(stored)} * rowBytes + firstByte;
-    if (const Result<size_t> got = file_.ReadInto(offset, band.Row(y).first(count)); !got) return got.Failure();
+    const Result<size_t> got = file_.ReadInto(offset, band.Row(y).first(count));
+    if (!got) return got.Failure();
+    // The file held these bytes when it was opened, and has lost them since.
+    const uint64_t held = file_.Size() - std::min(file_.Size(), offset);
+    if (*got < std::min<uint64_t>(count, held)) return Error{"The bitmap's file has been cut short"};
   }
   return band;
 }

@@ -24,7 +24,8 @@ class BitmapBands {
 
   // The area within the picture, widened at the sides to whole bytes: what Read gives.
   Rect Aligned(const Rect& area) const;
-  // The pixels of Aligned(area), counted from the picture's top. What the file lacks is 0, as in a loaded picture.
+  // The pixels of Aligned(area), counted from the picture's top. What the file lacked when it was opened is 0, as in a
+  // loaded picture; rows that it has lost since are a failure.
   Result<PackedDib> Read(const Rect& area) const;
 
  private:
