@@ -24,12 +24,20 @@ void ReportFailure(Host& host, const RasterPicture& raster, std::string_view pat
     case LoadStep::Header: host.ShowCodedMessage("G0004", path); break;
     case LoadStep::Palette: host.ShowCodedMessage("G0003", ""); break;
     case LoadStep::Data: ReportUnusableData(host, raster, path); break;
+    case LoadStep::Size:
+      // Without compression it would be shown from its file.
+      if (raster.compressed) {
+        host.ShowCodedMessage("G0007", "");
+      } else {
+        host.ShowCodedMessage("G0012", path);
+      }
+      break;
   }
 }
 
 }  // namespace
 
-std::optional<LoadedPicture> LoadRaster(Host& host, std::string_view file, std::string_view path) {
+std::optional<LoadedPicture> LoadRaster(Host& host, std::string_view file, std::string_view path) try {
   RasterPicture raster = LoadRasterPicture(host.Boxes(), file);
   if (!raster.dib) {
     ReportFailure(host, raster, path);
@@ -42,6 +50,9 @@ std::optional<LoadedPicture> LoadRaster(Host& host, std::string_view file, std::
   }
   const Size size = raster.dib->Extent();
   return LoadedPicture{raster.kind, std::move(image), size, std::move(raster.dib)};
+} catch (const std::bad_alloc&) {
+  host.ShowCodedMessage("D0001");
+  return std::nullopt;
 }
 
 std::optional<LoadedPicture> LoadBands(InputFile& file, std::string_view head) {

@@ -1,6 +1,7 @@
 #include "picview/viewer.h"
 
 #include "lib/picture/kind_detection.h"
+#include "lib/picture/raster_picture.h"
 #include "platform/dos/dos_path.h"
 #include "platform/gui/pointer.h"
 
@@ -156,7 +157,8 @@ bool Viewer::LoadPicture(Occasion occasion, const std::optional<cgm::CgmView>& z
   return picture_.has_value();
 }
 
-// A bitmap that is too large to hold is read no further than its header; any other picture is read whole.
+// A bitmap that is too large to hold is read no further than its header, and any other no further than its header
+// counts; a picture of another kind is read whole.
 std::optional<LoadedPicture> Viewer::ReadPicture(Occasion occasion, const std::optional<cgm::CgmView>& zoomed) {
   Result<InputFile> file = host_.Files().Open(pictureLocation_);
   const Result<std::string> head = file ? file->Read(0, kPictureHeadBytes) : file.Failure();
@@ -169,9 +171,9 @@ std::optional<LoadedPicture> Viewer::ReadPicture(Occasion occasion, const std::o
   if (kind == PictureKind::Bitmap) {
     if (std::optional<LoadedPicture> banded = LoadBands(*file, *head)) return banded;
   }
-  const Result<std::string> bytes = file->ReadAll();
-  if (!bytes && bytes.Failure().code == std::errc::file_too_large) {
-    host_.ShowCodedMessage("D0001");
+  const Result<std::string> bytes = ReadRasterBytes(*file, *head);
+  if (!bytes && IsTooLargeToShow(bytes.Failure())) {
+    host_.ShowCodedMessage("G0012", state_.picturePath);
     return std::nullopt;
   }
   if (!bytes) {

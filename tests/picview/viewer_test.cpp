@@ -73,6 +73,31 @@ TEST_F(Opening, APlainPictureThatCannotBeLoadedIsReportedAndEndsTheProgram) {
   }
 }
 
+// A bitmap is shown from memory or from its file whatever its size, as long as its sides are those of a picture; one
+// whose sides are longer is refused for that reason. Only what the header counts is read.
+TEST_F(Opening, APicturesSizeDecidesWhetherItIsShownAndARefusalSaysSo) {
+  for (const Size size : {Size{40000, 40000}, Size{40000, 30000}}) {
+    const test::LargeBitmap bitmap{size, 1};
+    bitmap.Write(home.Path() / "drive_c/wide.bmp", {}, [](int, std::span<uint8_t>) {});
+    Start("wide.bmp");
+    EXPECT_THAT(boxes.Take(), ElementsAre("G0012"));
+    EXPECT_THAT(host.MessageBuffer(), testing::HasSubstr("wide.bmp is too large to show"));
+    EXPECT_EQ(exitCode, 3);
+  }
+  std::filesystem::remove(home.Path() / "drive_c/wide.bmp");
+
+  Write("small.bmp", BitmapFileBytes(PackedDib::Blank({100, 100}, 1, {kDibBlack, kDibWhite})));
+  std::filesystem::resize_file(home.Path() / "drive_c/small.bmp", uint64_t{2200} << 20);
+  const test::LargeBitmap large{{27000, 27000}, 24};
+  large.Write(home.Path() / "drive_c/large.bmp", {}, [](int, std::span<uint8_t>) {});
+  for (const std::string_view name : {"small.bmp", "large.bmp"}) {
+    Start(name);
+    EXPECT_THAT(boxes.Take(), IsEmpty()) << name;
+    EXPECT_EQ(exitCode, std::nullopt);
+    EXPECT_TRUE(window->GetViewer().Picture());
+  }
+}
+
 // Read an element at a time, so that no size is too large: this one ends in a NO-OP after its square.
 TEST_F(Opening, AMetafileOfAnySizeIsShown) {
   Write("huge.cgm", SquareMetafile());

@@ -28,6 +28,17 @@ void TurnUpsideDown(PackedDib& dib) {
 
 }  // namespace
 
+std::optional<uint64_t> CountedDibBytes(std::string_view head) {
+  const Result<PictureStart> start = ReadDibHeader(head);
+  if (!start) return std::nullopt;
+  const DibHeader& header = start->dib.header;
+  if (header.compression != DibCompression::None) {
+    if (header.imageSize == 0) return std::nullopt;
+    return start->pixelOffset + uint64_t{header.imageSize};
+  }
+  return start->pixelOffset + header.RowBytes() * std::abs(header.height);
+}
+
 bool HasKnownLayout(const DibHeader& header) {
   const int bits = header.bitsPerPixel;
   switch (header.compression) {
@@ -50,7 +61,10 @@ Result<PictureStart> ReadDibHeader(std::string_view file) {
   const bool core = headerSize == kCoreHeaderSize;
   if (!core && headerSize != DibHeader::kSize) return Error{"The bitmap's header is of an unknown form"};
   const DibHeader header = core ? ReadCoreHeader(in) : DibHeader::Read(in);
-  if (!HasPictureSize(header)) return Error{"The bitmap's size is out of range"};
+  if (!HasPictureSize(header)) {
+    const bool tooLarge = header.height != INT32_MIN && IsTooLargePictureSize({header.width, std::abs(header.height)});
+    return tooLarge ? TooLargeToShow() : Error{"The bitmap's size is out of range"};
+  }
 
   PackedDib dib{GetDibInfo(header)};
   while (in.Ok() && dib.colors.size() < dib.header.colorsUsed) {

@@ -20,6 +20,9 @@ struct PictureStart {
 
 // The file header may be missing, and a core header is widened.
 Result<PictureStart> ReadDibHeader(std::string_view file);
+// How many bytes of a bitmap's file, from its start, its header counts: through its pixels, which a compressed one
+// counts in the image size. None where the start tells nothing.
+std::optional<uint64_t> CountedDibBytes(std::string_view head);
 // Whether the pixels are of a form that the loader knows.
 bool HasKnownLayout(const DibHeader& header);
 // Expands run-length compression. What a cut file lacks stays 0.

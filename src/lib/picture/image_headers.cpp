@@ -54,6 +54,7 @@ Result<G4Image> ReadG4Header(std::string_view file, PictureKind kind) {
   const size_t recordLength = kind == PictureKind::G4Cals80 ? kShortCalsRecord : kLongCalsRecord;
   const Size size = kind == PictureKind::G4Own ? ReadOwnSize(in) : ReadCalsSize(in, recordLength);
   if (!in.Ok()) return Error{"The picture ends inside its header"};
+  if (IsTooLargePictureSize(size)) return TooLargeToShow();
   if (!IsPictureSize(size)) return Error{"The picture's size is out of range"};
   return G4Image{size, in.Rest()};
 }

@@ -79,7 +79,9 @@ DibColor PackedDib::ColorAt(Point point) const {
 Status PackedDib::AllocatePixels(uint64_t mostFromFile) {
   const uint64_t bytes = header.RowBytes() * Height();
   const bool drawable = header.bitsPerPixel == 1 || int64_t{Width()} * Height() <= kMostColorPixels;
-  if (!drawable || !IsPlausiblePixelSize(bytes, mostFromFile)) return Error{"Unable to allocate memory for bitmap"};
+  if (!CouldFileHold(bytes, mostFromFile)) return Error{"Unable to allocate memory for bitmap"};
+  if (!drawable || bytes > kMostPixelBytes)
+    return Error{"Unable to allocate memory for bitmap", std::errc::value_too_large};
   header.imageSize = static_cast<uint32_t>(bytes);
   pixels.assign(bytes, 0);
   return {};

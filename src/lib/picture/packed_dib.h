@@ -17,6 +17,13 @@ constexpr bool IsPictureSize(Size size) {
   return size.width >= 1 && size.width <= kLongestSide && size.height >= 1 && size.height <= kLongestSide;
 }
 
+// A picture that is well formed, but beyond what can be shown: longer sides than any picture may have, or more pixels
+// than can be held. Not a damaged file.
+inline Error TooLargeToShow() { return {"The picture is too large to show", std::errc::value_too_large}; }
+inline bool IsTooLargeToShow(const Error& error) { return error.code == std::errc::value_too_large; }
+// Sides that a header may give, however long.
+constexpr bool IsTooLargePictureSize(Size size) { return size.width >= 1 && size.height >= 1 && !IsPictureSize(size); }
+
 // The length of a 1-bit row that is padded to whole 16-bit words.
 constexpr int WordRowBytes(int width) { return (width + 15) / 16 * 2; }
 
@@ -78,7 +85,8 @@ struct PackedDib {
   // Black where the colour table lacks the pixel's entry.
   DibColor ColorAt(Point point) const;
 
-  // Makes room for the pixels, all 0. `mostFromFile` is how many bytes the file's data could fill at best.
+  // Makes room for the pixels, all 0. `mostFromFile` is how many bytes the file's data could fill at best. A file that
+  // could hold more pixels than can be held in memory gives TooLargeToShow.
   Status AllocatePixels(uint64_t mostFromFile);
 
   bool operator==(const PackedDib&) const = default;

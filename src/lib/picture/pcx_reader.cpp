@@ -120,6 +120,7 @@ Result<PackedDib> ReadPcxDibHeader(Prompter& boxes, std::string_view file) {
   ByteReader in(file);
   const PcxHeader pcx = PcxHeader::Read(in);
   if (!in.Ok()) return Error{"The picture ends inside its header"};
+  if (IsTooLargePictureSize(pcx.Extent())) return TooLargeToShow();
   if (!IsPictureSize(pcx.Extent()) || pcx.bytesPerLine < 1) return Error{"The picture's size is out of range"};
   // Other layouts have no colours that could be shown, nor pixels of a known size.
   if (!HasKnownLayout(pcx)) return PackedDib::WithoutPixels(pcx.Extent(), 0, {});

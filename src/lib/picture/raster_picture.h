@@ -6,6 +6,7 @@
 
 #include "lib/picture/packed_dib.h"
 #include "lib/picture/picture_kind.h"
+#include "platform/dos/host_file.h"
 #include "platform/dos/prompter.h"
 
 namespace vorn {
@@ -16,6 +17,7 @@ enum class LoadStep {
   Header,
   Palette,  // Neither a colour table nor 24 bits per pixel.
   Data,
+  Size,  // Well formed, but too large to show.
 };
 
 struct RasterPicture {
@@ -24,6 +26,10 @@ struct RasterPicture {
   LoadStep failedStep = LoadStep::Kind;  // Tells only when there is no bitmap.
   bool compressed = false;               // A Windows bitmap whose header names a compression.
 };
+
+// Of a bitmap only what its header counts, which may be far less than its file; of other kinds the whole file. A file
+// too large to read gives TooLargeToShow.
+Result<std::string> ReadRasterBytes(const InputFile& file, std::string_view head);
 
 // The boxes are those of the PCX and Group 4 loaders; the failure itself is the caller's to report.
 RasterPicture LoadRasterPicture(Prompter& boxes, std::string_view file);

@@ -1,5 +1,6 @@
 #include "reader/render/picture_cache.h"
 
+#include "lib/picture/kind_detection.h"
 #include "lib/picture/raster_picture.h"
 #include "lib/ui/dib_image.h"
 #include "reader/render/report_places.h"
@@ -25,7 +26,13 @@ QImage PictureCache::Load(std::string_view name, Use use) {
 }
 
 QImage PictureCache::Decode(std::string_view name, Use use) {
-  const Result<std::string> bytes = host_.Files().Read(name);
+  const Result<InputFile> file = host_.Files().Open(name);
+  const Result<std::string> head = file ? file->Read(0, kPictureHeadBytes) : file.Failure();
+  const Result<std::string> bytes = head ? ReadRasterBytes(*file, *head) : head.Failure();
+  if (!bytes && IsTooLargeToShow(bytes.Failure())) {
+    host_.ShowCodedMessage("G0012", name);
+    return {};
+  }
   if (!bytes) {
     host_.ShowCodedMessage("F0004", name);
     return {};
@@ -39,6 +46,7 @@ QImage PictureCache::Decode(std::string_view name, Use use) {
     case LoadStep::Header: host_.ShowCodedMessage("G0004", name); break;
     case LoadStep::Palette: host_.ShowCodedMessage("G0003", place); break;
     case LoadStep::Data: host_.ShowCodedMessage(DataFailureCode(picture.kind), place); break;
+    case LoadStep::Size: host_.ShowCodedMessage("G0012", name); break;
   }
   return {};
 }

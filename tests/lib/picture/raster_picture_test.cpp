@@ -143,7 +143,7 @@ TEST(RasterPicture, TellsWhichStepFailed) {
       {BitmapFile({1, 1, 1, 4, DibCompression::Rle8}, "12"), LoadStep::Data},
       {BitmapFile({32767, 32767, 1, 24}, "123"), LoadStep::Data},
       // Each two zeros finish a row, so these few bytes would take 4 GB on the screen.
-      {BitmapFile({32767, 32767, 1, 4, DibCompression::Rle4}, std::string(65534, '\0')), LoadStep::Data},
+      {BitmapFile({32767, 32767, 1, 4, DibCompression::Rle4}, std::string(65534, '\0')), LoadStep::Size},
       {PcxFile({.min = {2, 0}, .bytesPerLine = 1}, ""), LoadStep::Header},
       {PcxFile({.bytesPerLine = -2}, ""), LoadStep::Header},
       {PcxFile({.bitsPerPixel = 2, .planes = 2, .bytesPerLine = 1}, ""), LoadStep::Palette},
@@ -154,6 +154,11 @@ TEST(RasterPicture, TellsWhichStepFailed) {
       {PcxFile({.max = {32000, 32000}, .bytesPerLine = 1}, "1"), LoadStep::Data, {noMemory}},
       {CalsHeader({0, 0}), LoadStep::Header},
       {CalsHeader({32000, 32000}) + "1", LoadStep::Data, {noMemory}},
+      // Well formed, but longer than any side that can be shown: not damaged.
+      {BitmapFile({40000, 40000, 1, 1}, ""), LoadStep::Size},
+      {BitmapFile({40000, -30000, 1, 1}, ""), LoadStep::Size},
+      {PcxFile({.min = {-20000, 0}, .max = {20000, 0}, .bytesPerLine = 5001}, ""), LoadStep::Size},
+      {CalsHeader({100, 40000}) + "1", LoadStep::Size},
   };
   for (const auto& failure : cases) {
     SCOPED_TRACE(&failure - cases);

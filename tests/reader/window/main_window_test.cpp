@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "lib/picture/bitmap_file.h"
 #include "lib/text.h"
 #include "lib/ui/qt_geometry.h"
 #include "platform/gui/controls.h"
@@ -15,6 +16,7 @@
 #include "reader/window/outside_programs.h"
 #include "reader/window/text_printing.h"
 #include "tests/support/gui_test.h"
+#include "tests/support/large_bitmap.h"
 #include "tests/support/test_host.h"
 
 namespace vorn::reader {
@@ -152,6 +154,25 @@ TEST_F(MainWindowTest, AButtonsBadBitmapIsReportedOnce) {
   Start("-userid3 !bad.kdx");
   Press(Qt::Key_Right);
   EXPECT_THAT(boxes.Take(), ElementsAre("F0004", "G0004"));
+}
+
+// As in the picture viewer: a picture too large to hold says so, and a small one is read no further than it counts.
+TEST_F(MainWindowTest, APicturesSizeDecidesWhetherAFrameShowsIt) {
+  const test::LargeBitmap wide{{40000, 100}, 1};
+  wide.Write(home.Path() / "drive_c/wide.bmp", {}, [](int, std::span<uint8_t>) {});
+  const test::LargeBitmap large{{15000, 15000}, 24};
+  large.Write(home.Path() / "drive_c/large.bmp", {}, [](int, std::span<uint8_t>) {});
+  Write("small.bmp", BitmapFileBytes(PackedDib::Blank({10, 10}, 1, {kDibBlack, kDibWhite})));
+  std::filesystem::resize_file(home.Path() / "drive_c/small.bmp", uint64_t{2200} << 20);
+  Write("pictures.kdx",
+        "<FILE><FRAME><GRAPHIC BOARDNO=wide.bmp></FRAME><FRAME><GRAPHIC BOARDNO=large.bmp></FRAME>"
+        "<FRAME><GRAPHIC BOARDNO=small.bmp></FRAME></FILE>");
+  Start("-userid3 !pictures.kdx");
+  EXPECT_THAT(boxes.Take(), ElementsAre("G0012"));
+  Press(Qt::Key_Right);
+  EXPECT_THAT(boxes.Take(), ElementsAre("G0012"));
+  Press(Qt::Key_Right);
+  EXPECT_THAT(boxes.Take(), IsEmpty());
 }
 
 bool ShowsText(const QImage& image) {
