@@ -1,7 +1,6 @@
 #include "convert/conversion.h"
 
 #include <csignal>
-#include <tuple>
 
 #include "lib/picture/packed_dib.h"
 #include "platform/dos/interrupted_files.h"
@@ -22,7 +21,7 @@ int Conversion::Run(const ConverterTexts& texts, Main main, std::span<char* cons
   // A reader that has seen enough of the progress must not end the run, and a limit on file sizes is a failed write.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
-  // Ctrl+C or a hang-up midway leaves the old output as it was and no half-written temporary file beside it.
+  // A signal that ends the run midway leaves the old output as it was and no half-written temporary file beside it.
   RemoveTemporaryFilesWhenInterrupted();
 
   Conversion run(texts, {commandLine.begin() + (commandLine.empty() ? 0 : 1), commandLine.end()});
@@ -98,8 +97,7 @@ void Conversion::RequirePictureSize(Size size) const {
 }
 
 void Conversion::End(const Stop& stop) {
-  // The first failure is the one to report.
-  if (output_ && output_->Size() > 0) std::ignore = output_->Commit();
+  // A good old output is worth more than a part of a new one.
   output_.reset();
 
   if (stop.stream == Stream::Error) {

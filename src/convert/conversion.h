@@ -42,8 +42,8 @@ struct ConverterTexts {
   size_t optionArguments = 0;
 };
 
-// One run. Whatever cannot go on ends it at once, through Refuse or Fail. A run that ends before its first Write leaves
-// the output file as it was; after that the file keeps what has been converted.
+// One run. Whatever cannot go on ends it at once, through Refuse or Fail, and leaves the output file as it was, or no
+// file where there was none.
 class Conversion {
  public:
   using Main = void (*)(Conversion&);

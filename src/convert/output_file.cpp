@@ -27,11 +27,8 @@ Status OutputFile::RewriteStart(std::string_view bytes) {
 }
 
 Status OutputFile::Commit() {
-  Status flushed = Flush();
-  // When not a byte could be written, the old file is worth more than an empty one.
-  if (lseek(file_.Descriptor(), 0, SEEK_END) == 0) return flushed;
-  const Status committed = file_.Commit();
-  return flushed ? committed : flushed;
+  if (Status flushed = Flush(); !flushed) return flushed;
+  return file_.Commit();
 }
 
 Status OutputFile::StartWriting() {

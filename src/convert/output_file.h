@@ -20,7 +20,8 @@ class OutputFile {
   Status Write(std::string_view bytes);
   // Writes over the first bytes, as for a header whose numbers are only known at the end.
   Status RewriteStart(std::string_view bytes);
-  // Puts what could be written in place, also when the rest could not.
+  // Puts the new content in the old file's place once all of it has been written. Without a Commit, or when it fails,
+  // the old file stays as it was, and no file is made where there was none.
   Status Commit();
 
  private:

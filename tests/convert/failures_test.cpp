@@ -1,10 +1,12 @@
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <csignal>
 #include <cstring>
+#include <iostream>
 
 #include "lib/picture/image_headers.h"
 #include "lib/picture/pcx_format.h"
@@ -135,36 +137,93 @@ void ExpectFailureInOneLine(const ConverterRun& run) {
   EXPECT_THAT(run.output, Not(HasSubstr("Done")));
 }
 
-TEST_F(Failures, InputThatEndsEarlyFailsAndKeepsTheRowsConverted) {
+// A converter that fails leaves the old output byte for byte, or no file where there was none.
+void ExpectOldOutput(const Scratch& folder, const std::optional<std::string>& old, const std::string& files) {
+  if (old) {
+    EXPECT_TRUE(folder.Read("out") == *old) << "the old output stays as it was";
+  }
+  EXPECT_EQ(folder.Run("ls -A").output, files);
+}
+
+TEST_F(Failures, InputThatEndsEarlyFailsAndKeepsTheOldOutput) {
+  const std::string old(12288, '\x5A');
   for (const Converter& converter : Converters()) {
     if (converter.name == "sheetshift") continue;  // It checks the size before it converts.
     SCOPED_TRACE(converter.name);
-    ASSERT_EQ(Convert(converter.name, converter.soundInput).status, 0);
-    const size_t wholeSize = Output().size();
-    ExpectFailureInOneLine(Convert(converter.name, converter.soundInput.substr(0, converter.soundInput.size() - 100)));
-    EXPECT_LT(Output().size(), wholeSize);
-    EXPECT_GT(Output().size(), wholeSize * 9 / 10);
+    const std::string cut = converter.soundInput.substr(0, converter.soundInput.size() - 100);
+    for (const std::optional<std::string>& before : {std::optional(old), std::optional<std::string>()}) {
+      std::filesystem::remove(folder.Path() / "out");
+      if (before) folder.Write("out", *before);
+      ExpectFailureInOneLine(Convert(converter.name, cut));
+      ExpectOldOutput(folder, before, before ? "errors\nin\nout\n" : "errors\nin\n");
+    }
   }
 }
 
-TEST_F(Failures, AFailedWriteIsReported) {
+TEST_F(Failures, AFailedWriteIsReportedAndKeepsTheOldOutput) {
+  const SmallDisk disk(folder.Path() / "full", 16);
+  if (!disk.Mounted()) std::cout << "[ SKIPPED  ] no file system of 16 KB can be mounted here\n";
+  struct Place {
+    const char* what;
+    std::string limit;   // Before the command.
+    std::string output;  // The output's path in the folder.
+    std::string old;     // Each new output is longer.
+  };
+  // The file system is filled up beside the old output.
+  const Place places[] = {{"at a file size limit", "prlimit --fsize=4096 ", "out", std::string(12288, '\x5A')},
+                          {"on a full file system", "", "full/out", std::string(4096, '\x5A')}};
+  for (const Converter& converter : Converters()) {
+    folder.Write("in", converter.soundInput);
+    for (const Place& place : places) {
+      if (place.output != "out" && !disk.Mounted()) continue;
+      for (const bool twin : {false, true}) {
+        SCOPED_TRACE(converter.name + " " + place.what + (twin ? ", with a hard link" : ""));
+        const HostPath output = folder.Path() / place.output;
+        const std::string& old = place.old;
+        folder.Run("rm -f full/* out twin");
+        folder.Write(output.lexically_relative(folder.Path()), old);
+        if (disk.Mounted()) folder.Run("cat /dev/zero > full/filler 2>/dev/null");
+        if (twin) std::filesystem::create_hard_link(output, output.parent_path() / "twin");
+        const ConverterRun run = Run(place.limit + converter.name + " in " + place.output);
+        ExpectFailureInOneLine(run);
+        EXPECT_THAT(run.errors, StartsWith(place.output + ": cannot be written"));
+        EXPECT_TRUE(ReadHostFile(output).ValueOr("") == old) << "the old output stays as it was";
+        if (twin) {
+          EXPECT_TRUE(ReadHostFile(output.parent_path() / "twin").ValueOr("") == old);
+        }
+        EXPECT_EQ(folder.Run("ls -A " + output.parent_path().string()).output.find(".vorn"), std::string::npos);
+
+        folder.Run("rm -f full/* out twin");
+        if (disk.Mounted()) folder.Run("cat /dev/zero > full/filler 2>/dev/null");
+        ExpectFailureInOneLine(Run(place.limit + converter.name + " in " + place.output));
+        EXPECT_FALSE(std::filesystem::exists(output)) << "no output where there was none";
+      }
+    }
+  }
+}
+
+// A second name of the output, or a folder that takes no new file, is written as the file itself is: in place.
+TEST_F(Failures, AnOutputWithASecondNameOrInAClosedFolderIsWrittenInPlace) {
+  OpenTheWayTo(folder.Path() / "in");
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms(0777));
+  const std::string asReader = AsAnotherReaderCommand();
   for (const Converter& converter : Converters()) {
     SCOPED_TRACE(converter.name);
+    folder.Run("rm -rf closed out twin errors");
     folder.Write("in", converter.soundInput);
-    const ConverterRun run = Run("prlimit --fsize=4096 " + converter.name + " in out");
-    ExpectFailureInOneLine(run);
-    EXPECT_THAT(run.errors, StartsWith("out: cannot be written"));
-    EXPECT_EQ(folder.Run("ls -A").output, "errors\nin\nout\n");
-  }
-}
+    folder.Write("closed/out", "old");
+    folder.Run("chmod 0666 in closed/out && ln closed/out twin && chmod 0555 closed");
+    const ConverterRun run = Run(asReader + converter.name + " in closed/out");
+    EXPECT_EQ(run.status, 0) << run.output << run.errors;
+    const std::string written = folder.Read("closed/out");
+    EXPECT_GT(written.size(), 4096U);
+    EXPECT_TRUE(folder.Read("twin") == written) << "the other name holds the new output too";
+    EXPECT_EQ(folder.Run("ls -A closed").output, "out\n");
 
-TEST_F(Failures, AWriteThatFailsInALongFileKeepsWhatCameBefore) {
-  const Bilevel picture = Bilevel::Random({8000, 5000}, 500);
-  ASSERT_EQ(Convert("calspack", picture.RasterFile()).status, 0);
-  ASSERT_EQ(Run("faxunpack out whole").status, 0);
-  EXPECT_TRUE(folder.Read("whole").substr(96) == picture.rows);
-  ExpectFailureInOneLine(Run("prlimit --fsize=1500096 faxunpack out cut"));
-  EXPECT_TRUE(folder.Read("cut").substr(96) == picture.rows.substr(0, 1500000));
+    EXPECT_EQ(Run(asReader + converter.name + " in closed/new").status, converter.noOutputStatus);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "closed/new"));
+    folder.Run("chmod 0755 closed");
+  }
 }
 
 // Inputs of many lines, each with a line of progress, that cannot be converted before the progress fills a pipe.
@@ -186,9 +245,12 @@ std::vector<Converter> LongRuns() {
           {"sheetshift", styles, 0, 0}};
 }
 
-bool HoldsATemporaryFile(const HostPath& folder) {
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (entry.path().filename().string().starts_with(".vorn-")) return true;
+// The converter's new output is open, without a name, in the output's folder.
+bool WritesItsOutput(pid_t converter, const HostPath& folder) {
+  std::error_code gone;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(converter) + "/fd", gone)) {
+    const std::string file = std::filesystem::read_symlink(entry.path(), gone).string();
+    if (file.starts_with(folder.string() + "/") && file.ends_with(" (deleted)")) return true;
   }
   return false;
 }
@@ -204,7 +266,9 @@ int InterruptedStatus(const Scratch& folder, const std::string& converter, int s
   const std::string program = (BuildFolder() / "bin" / converter).string();
   const pid_t child = fork();
   if (child == 0) {
-    for (const int ending : {SIGINT, SIGTERM, SIGHUP}) std::signal(ending, SIG_DFL);
+    for (const int ending : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM}) std::signal(ending, SIG_DFL);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     const int nothing = open("/dev/null", O_RDWR);
     if (dup2(progress[1], STDOUT_FILENO) < 0 || dup2(nothing, STDIN_FILENO) < 0 || dup2(nothing, STDERR_FILENO) < 0 ||
         chdir(folder.Path().c_str()) != 0) {
@@ -214,7 +278,7 @@ int InterruptedStatus(const Scratch& folder, const std::string& converter, int s
     _exit(127);
   }
   close(progress[1]);
-  for (int tries = 0; tries < 1000 && !HoldsATemporaryFile(folder.Path()); ++tries) usleep(1000);
+  for (int tries = 0; tries < 5000 && !WritesItsOutput(child, folder.Path()); ++tries) usleep(1000);
   kill(child, signal);
   int status = -1;
   waitpid(child, &status, 0);
@@ -224,7 +288,7 @@ int InterruptedStatus(const Scratch& folder, const std::string& converter, int s
 
 TEST_F(Failures, AnInterruptedRunLeavesTheOldOutputAndNoTemporaryFile) {
   for (const Converter& converter : LongRuns()) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGKILL}) {
       SCOPED_TRACE(converter.name + " " + strsignal(signal));
       folder.Write("in", converter.soundInput);
       folder.Write("out", "the old output");

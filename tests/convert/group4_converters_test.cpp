@@ -81,10 +81,15 @@ TEST_F(Group4Converters, FaxunpackStatesTheLinesThatItWrote) {
       {std::string(32768, '1') + kEnd, 7, 32767, "in: the Group 4 data goes on after 32767 lines\n"},
   };
   for (const auto& [bits, status, lines, message] : cases) {
+    std::filesystem::remove(folder.Path() / "out");
     const ConverterRun run = Convert("faxunpack", CalsHeader({16, 3}) + FromBits(bits));
     EXPECT_EQ(run.status, status);
     EXPECT_EQ(run.errors, message);
-    EXPECT_EQ(OutputRaster(), Bilevel::White({16, lines}));
+    if (status == 0) {
+      EXPECT_EQ(OutputRaster(), Bilevel::White({16, lines}));
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(folder.Path() / "out")) << "a failed run makes no output";
+    }
   }
 }
 

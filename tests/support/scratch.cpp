@@ -1,6 +1,7 @@
 #include "tests/support/scratch.h"
 
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,6 +89,22 @@ void OpenTheWayTo(const HostPath& path) {
     std::filesystem::permissions(folder, std::filesystem::perms::others_exec, std::filesystem::perm_options::add,
                                  notOurs);
   }
+}
+
+std::string AsAnotherReaderCommand() {
+  if (geteuid() != 0) return "";
+  return "setpriv --reuid=" + std::to_string(kAnotherReader) + " --regid=" + std::to_string(kAnotherReader) +
+         " --clear-groups ";
+}
+
+SmallDisk::SmallDisk(HostPath folder, size_t kilobytes) : folder_(std::move(folder)) {
+  std::filesystem::create_directories(folder_);
+  const std::string options = "size=" + std::to_string(kilobytes) + "k,mode=0777";
+  mounted_ = geteuid() == 0 && mount("tmpfs", folder_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+SmallDisk::~SmallDisk() {
+  if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
 }
 
 FullDisk::FullDisk(size_t largestFile) {

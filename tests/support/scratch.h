@@ -65,6 +65,23 @@ bool AsAnotherReader(const std::function<bool()>& work);
 // Lets other users pass through the folders from the path up to the root.
 void OpenTheWayTo(const HostPath& path);
 
+// Put before a shell command, runs it as kAnotherReader when the tests run as root; empty otherwise.
+std::string AsAnotherReaderCommand();
+
+// A file system of that many kilobytes, mounted on a folder while it lives, where the tests may mount one.
+class SmallDisk {
+ public:
+  SmallDisk(HostPath folder, size_t kilobytes);
+  SmallDisk(const SmallDisk&) = delete;
+  ~SmallDisk();
+
+  bool Mounted() const { return mounted_; }
+
+ private:
+  HostPath folder_;
+  bool mounted_ = false;
+};
+
 // While it lives, a write fails as soon as its file would grow beyond the size.
 class FullDisk {
  public:

@@ -190,6 +190,11 @@ Result<std::string> FileSystem::Read(std::string_view path, Naming naming) const
   return host ? ReadHostFile(*host) : host.Failure();
 }
 
+Result<std::string> FileSystem::Read(std::string_view path, Links links, Naming naming) const {
+  const Result<HostPath> host = ToHost(path, naming);
+  return host ? ReadHostFile(*host, links) : host.Failure();
+}
+
 Result<FileIdentity> FileSystem::Identify(std::string_view path, Naming naming) const {
   const Result<HostPath> host = ToHost(path, naming);
   return host ? HostFileIdentity(*host) : host.Failure();
@@ -216,21 +221,26 @@ Result<InputFile> FileSystem::Open(std::string_view path, Naming naming) const {
   return host ? InputFile::Open(*host) : host.Failure();
 }
 
-Status FileSystem::Replace(std::string_view path, std::string_view bytes, std::optional<FileTime> modified, Links links,
-                           Naming naming) const {
+Status FileSystem::Replace(std::string_view path, std::string_view bytes, std::optional<FileTime> modified,
+                           FileRules rules, Naming naming) const {
   const Result<HostPath> host = ToHost(path, naming);
-  return host ? ReplaceHostFile(*host, bytes, modified, links) : host.Failure();
+  return host ? ReplaceHostFile(*host, bytes, modified, rules) : host.Failure();
 }
 
 Status FileSystem::Update(std::string_view path, const FileChange& change, std::optional<FileTime> modified,
-                          Links links, Naming naming) const {
+                          FileRules rules, Naming naming) const {
   const Result<HostPath> host = ToHost(path, naming);
-  return host ? UpdateHostFile(*host, change, modified, links) : host.Failure();
+  return host ? UpdateHostFile(*host, change, modified, rules) : host.Failure();
 }
 
-Status FileSystem::Append(std::string_view path, std::string_view bytes, Links links) const {
+Status FileSystem::Append(std::string_view path, std::string_view bytes, FileRules rules) const {
   const Result<HostPath> host = ToHost(path);
-  return host ? AppendHostFile(*host, bytes, links) : host.Failure();
+  return host ? AppendHostFile(*host, bytes, rules) : host.Failure();
+}
+
+std::optional<uint32_t> FileSystem::Permissions(std::string_view path, Naming naming) const {
+  const Result<HostPath> host = ToHost(path, naming);
+  return host ? HostFilePermissions(*host) : std::nullopt;
 }
 
 Status FileSystem::Remove(std::string_view path, Naming naming) const {

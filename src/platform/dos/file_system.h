@@ -65,6 +65,8 @@ class FileSystem {
   Listing List(std::string_view directory) const;
 
   Result<std::string> Read(std::string_view path, Naming naming = Naming::AnyCase) const;
+  // A file of the suite's own refuses a link in its place, as on writing.
+  Result<std::string> Read(std::string_view path, Links links, Naming naming = Naming::AnyCase) const;
 
   // The file that a path leads to now, for the checks below; see FileIdentity.
   Result<FileIdentity> Identify(std::string_view path, Naming naming = Naming::AnyCase) const;
@@ -79,12 +81,14 @@ class FileSystem {
   Result<InputFile> Open(std::string_view path, Naming naming = Naming::AnyCase) const;
   // Creates or replaces the file in one step; see FileReplacement.
   Status Replace(std::string_view path, std::string_view bytes, std::optional<FileTime> modified = std::nullopt,
-                 Links links = Links::Follow, Naming naming = Naming::AnyCase) const;
+                 FileRules rules = {}, Naming naming = Naming::AnyCase) const;
   // For files that several programs change; see UpdateHostFile.
   Status Update(std::string_view path, const FileChange& change, std::optional<FileTime> modified = std::nullopt,
-                Links links = Links::Follow, Naming naming = Naming::AnyCase) const;
+                FileRules rules = {}, Naming naming = Naming::AnyCase) const;
   // For a file that only ever grows; see AppendHostFile.
-  Status Append(std::string_view path, std::string_view bytes, Links links) const;
+  Status Append(std::string_view path, std::string_view bytes, FileRules rules) const;
+  // The permission bits of a regular file, for a copy of its bytes; see FileRules.
+  std::optional<uint32_t> Permissions(std::string_view path, Naming naming = Naming::AnyCase) const;
   // A file that does not exist counts as removed; a read-only one is refused.
   Status Remove(std::string_view path, Naming naming = Naming::AnyCase) const;
   Status MakeDirectory(std::string_view path) const;

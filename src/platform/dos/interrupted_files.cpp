@@ -25,7 +25,11 @@ static_assert(std::atomic<int>::is_always_lock_free);
 constexpr size_t kSlots = 64;
 std::array<Slot, kSlots> slots;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): see above.
 
-constexpr std::array kEndingSignals = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the program. SIGKILL cannot be caught, which is why a temporary file has
+// a name only for the moment of its rename.
+constexpr std::array kEndingSignals = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,
+                                       SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
+                                       SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSYS};
 
 extern "C" void RemoveTemporaryFilesAndEnd(int signal) {
   const int savedErrno = errno;
@@ -42,14 +46,20 @@ extern "C" void RemoveTemporaryFilesAndEnd(int signal) {
 }  // namespace
 
 void RemoveTemporaryFilesWhenInterrupted() {
-  for (const int signal : kEndingSignals) {
+  const auto takeOver = [](int signal) {
     struct sigaction previous {};
-    if (sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) continue;
+    // One that is ignored stays so, and one that has a handler of its own (a sanitizer's, say) keeps it.
+    if (sigaction(signal, nullptr, &previous) != 0 || (previous.sa_flags & SA_SIGINFO) != 0 ||
+        previous.sa_handler != SIG_DFL) {
+      return;
+    }
     struct sigaction action {};
     action.sa_handler = RemoveTemporaryFilesAndEnd;
     sigfillset(&action.sa_mask);
     sigaction(signal, &action, nullptr);
-  }
+  };
+  for (const int signal : kEndingSignals) takeOver(signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) takeOver(signal);
 }
 
 TemporaryFileRegistration::TemporaryFileRegistration(const std::filesystem::path& path) : slot_(-1) {

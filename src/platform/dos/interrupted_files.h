@@ -5,9 +5,10 @@
 
 namespace vorn {
 
-// From here on SIGINT, SIGTERM and SIGHUP remove every temporary file still registered, then end the program as the
-// signal would have: the caller sees that it was interrupted. A signal that the program was started to ignore stays
-// ignored.
+// From here on every signal whose default action ends the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT, the faults and
+// the rest) removes every temporary file still registered, then ends the program as the signal would have: the caller
+// sees that it was interrupted. A signal that the program was started to ignore stays ignored, and one that already
+// has a handler keeps it.
 void RemoveTemporaryFilesWhenInterrupted();
 
 // Keeps a temporary file's name where the signal handler finds it, for as long as it lives. It removes nothing itself.

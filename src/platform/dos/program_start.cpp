@@ -144,7 +144,10 @@ StartResult HostProgramStarter::StartPif(const Profile& pif, Arguments command, 
     }
     const std::string& option = words[i];
     const std::string& file = words[++i];
-    if (const Status made = files_.Replace(file, content->empty() ? "" : *content + "\r\n"); !made) {
+    // Such a file is the suite's own, like the parser's error file, so no link may lead its content elsewhere.
+    if (const Status made =
+            files_.Replace(file, content->empty() ? "" : *content + "\r\n", std::nullopt, Links::Refuse);
+        !made) {
       return made.Failure().IsNotFound() ? StartResult::PathNotFound : StartResult::AccessDenied;
     }
     if (std::ranges::count(withheld, option) == 0) passed.insert(passed.end(), {option, file});

@@ -80,5 +80,22 @@ TEST_F(ParserRun, TheShippedFilesListTheLabels) {
             "#1\ta\r\nThe list ends here: the markup in line 2 is malformed (W0006).\r\n");
 }
 
+// The list is the parser's error file, a file of the suite's own.
+TEST_F(ParserRun, TheLabelListKeepsItsOldBytesWhenItCannotBeWrittenAndRefusesALink) {
+  std::string frames;
+  for (int frame = 0; frame < 500; ++frame) frames += "<FRAME LABEL=frame" + std::to_string(frame) + ">";
+  Write("c:/docs/a.kdx", "<FILE>" + frames + "</FILE>");
+  Write("c:/docs/labels.txt", "the old list");
+  const test::CommandResult cut = home.Run("cd drive_c/docs && prlimit --fsize=4096 parsfram a.kdx labels.txt 2>&1");
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_THAT(cut.output, HasSubstr("labels.txt: File too large"));
+  EXPECT_EQ(Read("c:/docs/labels.txt"), "the old list");
+  const test::PlantedLink link = PlantLink("c:/docs/labels.txt");
+  EXPECT_EQ(home.Run("cd drive_c/docs && parsfram a.kdx labels.txt 2>&1").output,
+            "labels.txt: A symbolic link stands in the file's place\n");
+  EXPECT_EQ(link.Changes(), "");
+  EXPECT_EQ(home.Run("ls -A drive_c/docs").output, "a.kdx\nlabels.txt\n");
+}
+
 }  // namespace
 }  // namespace vorn::authoring

@@ -66,6 +66,20 @@ TEST_F(CommandLineTest, APifFileNamesTheHostCommandWhichGetsHostPaths) {
   EXPECT_EQ(Launch("write.exe " + QuoteArgument("c:\\my docs\\a.kdx")), "[--new][" + document.string() + "]");
 }
 
+// The parser's error file, say: a file that the suite makes before the program writes it, which no link may lead
+// elsewhere.
+TEST_F(CommandLineTest, AnOutputThatAPifFileNamesRefusesALink) {
+  Install("parser");
+  home.Write("drive_c/VORN/parse.pif",
+             "[Program]\nCommand=" + (home.Path() / "parser").string() + "\n[Outputs]\n-f=\n");
+  EXPECT_EQ(Launch("C:/VORN/parse.pif -f C:/VORN/sgmls.out doc"),
+            "[-f][" + (home.Path() / "drive_c/VORN/sgmls.out").string() + "][doc]");
+  EXPECT_EQ(Read("C:/VORN/sgmls.out"), "");
+  const test::PlantedLink link = PlantLink("C:/VORN/sgmls.out");
+  EXPECT_EQ(starter.Start("C:/VORN/parse.pif -f C:/VORN/sgmls.out doc"), StartResult::AccessDenied);
+  EXPECT_EQ(link.Changes(), "");
+}
+
 TEST_F(CommandLineTest, AHostProgramRunsByItsOwnNameWithOrWithoutAnExtension) {
   Install("drive_c/My Tools/my rec.exe");
   Install("drive_c/My Tools/rec");

@@ -1,7 +1,11 @@
 #include "platform/dos/file_system.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
+#include <csignal>
+#include <cstring>
 #include <functional>
 
 #include "platform/dos/code_page.h"
@@ -88,6 +92,61 @@ TEST_F(FileSystemTest, ReplacingKeepsTheModeAndFollowsALink) {
   ASSERT_TRUE(files.Replace("LINK", "new"));
   EXPECT_EQ(Read("d:real"), "new");
   EXPECT_EQ(fs::status(home.Path() / "drive_d/real").permissions(), fs::perms(0640));
+}
+
+TEST_F(FileSystemTest, ANewContentHasNoNameUntilItTakesTheFilesPlace) {
+  Write("d:/doc", "old");
+  Result<FileReplacement> replacement = FileReplacement::Begin(*files.ToHost("d:/doc"));
+  ASSERT_TRUE(replacement && replacement->Write("new"));
+  EXPECT_EQ(home.Run("ls -A drive_d").output, "doc\n");
+  ASSERT_TRUE(replacement->Commit());
+  EXPECT_EQ(home.Run("ls -A drive_d").output, "doc\n");
+  EXPECT_EQ(Read("d:/doc"), "new");
+}
+
+// The content of a document that the user names reaches every name of the file, and a folder that takes no new file
+// still lets the user write a file that they may write; where that fails, the old bytes stay.
+TEST_F(FileSystemTest, AFileWithASecondNameOrInAClosedFolderIsWrittenInPlace) {
+  const std::string old(5000, 'o');
+  const fs::path folder = home.Path() / "drive_d";
+  const auto reset = [&] {
+    home.Run("chmod -R u+w drive_d; rm -rf drive_d");
+    Write("d:/closed/doc", old);
+    ASSERT_EQ(home.Run("cd drive_d && ln closed/doc twin && chmod 0666 closed/doc && chmod 0555 closed").status, 0);
+  };
+  test::OpenTheWayTo(folder / "closed/doc");
+  reset();
+  const FileInfo before = *files.Info("d:/closed/doc");
+  EXPECT_TRUE(test::AsAnotherReader([&] {
+    return static_cast<bool>(files.Replace("d:/closed/doc", "new text")) &&
+           !files.Replace("d:/closed/other", "a new file in a closed folder");
+  }));
+  EXPECT_EQ(Read("d:/closed/doc"), "new text");
+  EXPECT_EQ(Read("d:/twin"), "new text");
+  EXPECT_EQ(files.Info("d:/closed/doc")->inode, before.inode);
+  EXPECT_EQ(home.Run("ls -A drive_d/closed").output, "doc\n");
+
+  for (const bool asReader : {false, true}) {
+    reset();
+    const auto tooLarge = [&] {
+      const test::FullDisk full(4096);
+      return !files.Replace("d:/closed/doc", std::string(8000, 'n'));
+    };
+    EXPECT_TRUE(asReader ? test::AsAnotherReader(tooLarge) : tooLarge());
+    EXPECT_EQ(Read("d:/closed/doc"), old) << asReader;
+    EXPECT_EQ(Read("d:/twin"), old) << asReader;
+  }
+  EXPECT_EQ(home.Run("ls -A drive_d/closed").output, "doc\n");
+  home.Run("chmod -R u+w drive_d");
+
+  Write("d:/open", "old");
+  ASSERT_EQ(home.Run("ln drive_d/open drive_d/second").status, 0);
+  ASSERT_TRUE(files.Replace("d:/open", "new"));
+  EXPECT_EQ(Read("d:/second"), "new") << "in an open folder too";
+  ASSERT_TRUE(files.Replace("d:/own", "x", std::nullopt, Links::Refuse));
+  ASSERT_EQ(home.Run("ln drive_d/own drive_d/planted").status, 0);
+  ASSERT_TRUE(files.Replace("d:/own", "ours", std::nullopt, Links::Refuse));
+  EXPECT_EQ(Read("d:/planted"), "x") << "a file of the suite's own is renamed: a second name keeps the old bytes";
 }
 
 TEST_F(FileSystemTest, AFileOfTheSuitesOwnRefusesALinkAndLeavesItsTarget) {
@@ -223,6 +282,45 @@ TEST_F(FileSystemTest, APipeIsRefusedInsteadOfAwaited) {
   EXPECT_FALSE(files.Read("pipe"));
   EXPECT_FALSE(files.Replace("pipe", "x"));
   EXPECT_FALSE(files.Append("pipe", "x", Links::Refuse));
+}
+
+// Runs `work` in a child process that ends by a signal; gives that signal, or 0.
+int SignalThatEnded(const std::function<void()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    work();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
+TEST_F(FileSystemTest, EverySignalThatEndsAProgramRemovesItsTemporaryFiles) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGUSR1, SIGALRM, SIGPIPE, SIGXCPU, SIGRTMIN}) {
+    const HostPath temporary = home.Write("drive_d/.vorn-1.tmp", "half");
+    EXPECT_EQ(SignalThatEnded([&] {
+                std::signal(signal, SIG_DFL);
+                RemoveTemporaryFilesWhenInterrupted();
+                const TemporaryFileRegistration registration(temporary);
+                raise(signal);
+              }),
+              signal);
+    EXPECT_FALSE(fs::exists(temporary)) << strsignal(signal);
+  }
+}
+
+TEST_F(FileSystemTest, EvenAKilledProgramLeavesNoTemporaryFile) {
+  Write("d:/doc", "old");
+  EXPECT_EQ(SignalThatEnded([&] {
+              Result<FileReplacement> replacement = FileReplacement::Begin(*files.ToHost("d:/doc"));
+              if (replacement && replacement->Write(std::string(10 << 20, 'n'))) raise(SIGKILL);
+            }),
+            SIGKILL);
+  EXPECT_EQ(home.Run("ls -A drive_d").output, "doc\n");
+  EXPECT_EQ(Read("d:/doc"), "old");
 }
 
 TEST(CodePage, EveryByteSurvivesTheWayThroughUtf8) {
