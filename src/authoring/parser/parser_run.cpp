@@ -71,7 +71,9 @@ void ListLabels(Host& host, const ParserSettings& settings) {
 }
 
 void EditFile(Host& host, std::string_view name) {
-  host.Starter().Start(Format("%ls %ls", SystemEditor(), QuoteArgument(NameIn(name))));
+  const Result<std::string> editor = SystemEditor();
+  if (!editor) return host.Boxes().Tell(editor.Failure().message, "Warning", Icon::Stop);
+  host.Starter().Start(Format("%ls %ls", *editor, QuoteArgument(NameIn(name))));
 }
 
 }  // namespace vorn::authoring

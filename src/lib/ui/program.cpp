@@ -8,6 +8,8 @@
 #include <QApplication>
 
 #include "lib/install_directory.h"
+#include "platform/dos/code_page.h"
+#include "platform/dos/dos_path.h"
 #include "platform/dos/home.h"
 #include "platform/dos/interrupted_files.h"
 #include "platform/gui/font.h"
@@ -17,10 +19,21 @@
 namespace vorn {
 namespace {
 
-std::vector<std::string> ArgumentsOf(int argc, char** argv) {
+// A name that the suite cannot spell is refused: with a character changed it would name another file.
+Result<std::vector<std::string>> ArgumentsOf(int argc, char** argv) {
   std::vector<std::string> arguments;
-  for (int i = 1; i < argc; ++i) arguments.push_back(FromQt(QString::fromUtf8(argv[i])));
+  for (int i = 1; i < argc; ++i) {
+    std::optional<std::string> argument = FromUtf8(argv[i]);
+    if (!argument) return Error{Format("%ls cannot be opened: %ls.", ShownUtf8(argv[i]), kNotInCodePage)};
+    arguments.push_back(*std::move(argument));
+  }
   return arguments;
+}
+
+// A name that is neither an option nor on a drive of its own, also after the '!' of a frame reference.
+bool IsRelativeName(std::string_view argument) {
+  if (argument.starts_with('!')) argument.remove_prefix(1);
+  return !argument.empty() && !argument.starts_with('-') && !HasDrive(argument) && !IsSeparator(argument.front());
 }
 
 std::string JoinArguments(const std::vector<std::string>& arguments) {
@@ -68,14 +81,26 @@ int RunProgram(int argc, char** argv, std::string_view name, ProgramKind kind,
                "VORN", Icon::Exclamation);
   }
   FileSystem files(home);
-  EnterCallersDirectory(files);
+  const Status inCallersDirectory = EnterCallersDirectory(files);
   std::optional<std::string> applDir = ReadInstallDirectory(files.WinIni(), boxes);
   if (!applDir) return 0;
 
   HostProgramStarter starter(files, ProgramFolder());
   Host host(files, boxes, starter, std::move(*applDir));
   const InstanceLock instance(home, name);
-  std::vector<std::string> arguments = ArgumentsOf(argc, argv);
+  Result<std::vector<std::string>> spelled = ArgumentsOf(argc, argv);
+  if (!spelled) {
+    boxes.Tell(spelled.Failure().message, "VORN", Icon::Exclamation);
+    return 1;
+  }
+  std::vector<std::string> arguments = *std::move(spelled);
+  // Taken from the root of C:, a relative name would be another file than the one meant.
+  if (const auto relative = std::ranges::find_if(arguments, IsRelativeName);
+      !inCallersDirectory && relative != arguments.end()) {
+    boxes.Tell(Format("%ls cannot be opened.\n\n%ls", *relative, inCallersDirectory.Failure().message), "VORN",
+               Icon::Exclamation);
+    return 1;
+  }
   std::string commandLine = JoinArguments(arguments);
   Program program{host, boxes, std::move(arguments), std::move(commandLine), instance.IsFirst()};
   return run(program);

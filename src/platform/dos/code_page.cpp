@@ -61,4 +61,15 @@ std::optional<std::string> FromUtf8(std::string_view utf8) {
   return text;
 }
 
+std::string ShownUtf8(std::string_view utf8) {
+  std::string shown;
+  for (size_t i = 0; i < utf8.size();) {
+    size_t length = 1;
+    while (i + length < utf8.size() && (static_cast<unsigned char>(utf8[i + length]) & 0xC0U) == 0x80U) ++length;
+    shown += FromUtf8(utf8.substr(i, length)).value_or("?");
+    i += length;
+  }
+  return shown;
+}
+
 }  // namespace vorn

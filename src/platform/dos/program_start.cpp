@@ -86,10 +86,12 @@ std::string QuoteArgument(std::string_view text) {
   return quoted + '"';
 }
 
-std::string SystemEditor() {
+Result<std::string> SystemEditor() {
   const char* editor = std::getenv("EDITOR");
-  const std::string named = FromUtf8(editor ? editor : "").value_or("");
-  return named.empty() ? "write.exe" : named;
+  const std::optional<std::string> named = FromUtf8(editor ? editor : "");
+  if (!named)
+    return Error{"The editor cannot be started: " + std::string(kNotInCodePage) + ".\nEDITOR=" + ShownUtf8(editor)};
+  return named->empty() ? "write.exe" : *named;
 }
 
 StartResult HostProgramStarter::Start(std::string_view commandLine) {
@@ -185,12 +187,21 @@ StartResult HostProgramStarter::Spawn(Arguments arguments) const {
   return ResultOf(error);
 }
 
-void EnterCallersDirectory(FileSystem& files) {
+Status EnterCallersDirectory(FileSystem& files) {
   const char* drive = std::getenv(kDriveVariable);
   std::error_code ignored;
-  const std::optional<std::string> path = files.FromHost(std::filesystem::current_path(ignored), drive ? *drive : '\0');
-  // A directory that no drive reaches leaves the program at the root of C:.
-  if (path) std::ignore = files.EnterDirectory(*path);
+  const HostPath current = std::filesystem::current_path(ignored);
+  if (const std::optional<std::string> path = files.FromHost(current, drive ? *drive : '\0')) {
+    return files.EnterDirectory(*path);
+  }
+  const std::string shown = ShownUtf8(current.string());
+  const std::optional<std::string> spelled = FromUtf8(current.string());
+  if (!spelled || std::ranges::count(*spelled, '\\') > 0) {
+    return Error{"The current folder " + shown +
+                 " has no name on a drive: a folder name there holds a backslash or a character that Windows-1252, "
+                 "the character set of the suite, lacks."};
+  }
+  return Error{"The current folder " + shown + " lies on no drive of the [Drives] in win.ini."};
 }
 
 }  // namespace vorn

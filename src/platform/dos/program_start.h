@@ -31,8 +31,9 @@ class ProgramStarter {
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 // Any text as one word of a command line, which SplitCommandLine gives back byte for byte.
 std::string QuoteArgument(std::string_view text);
-// The program that edits a text file: $EDITOR, else write.exe.
-std::string SystemEditor();
+// The program that edits a text file: $EDITOR, else write.exe. An EDITOR that the code page cannot spell is refused,
+// rather than replaced.
+Result<std::string> SystemEditor();
 
 // Drops ".exe" from the program's name, unless only the name with it names a host program. A name without a
 // directory is looked for beside the running program, then as a .pif file in the home, then on PATH. The suite's window
@@ -65,7 +66,8 @@ class HostProgramStarter : public ProgramStarter {
 };
 
 // Makes the host's current directory the current one, on the drive of the program that started this one or else on
-// the drive that gives the shortest path.
-void EnterCallersDirectory(FileSystem& files);
+// the drive that gives the shortest path. A directory that no drive can name leaves the program at the root of C:
+// and gives the reason, for a relative name that it must not be taken to mean a file there.
+Status EnterCallersDirectory(FileSystem& files);
 
 }  // namespace vorn

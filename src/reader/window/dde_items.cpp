@@ -1,6 +1,7 @@
 #include "reader/window/dde_items.h"
 
 #include "platform/dos/ascii.h"
+#include "platform/dos/code_page.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/pointer.h"
 #include "reader/document/document.h"
@@ -45,12 +46,25 @@ void LoadPicture(MainWindow& window, const std::string& argument) {
   window.State().host.LaunchProgram(Format("plateshow %ls", argument));
 }
 
+// The clipboard's characters that the code page lacks would become '?', which names another file.
+DdeAnswer RefuseUnspellableName(MainWindow& window) {
+  return {false, [&window] {
+            window.State().host.Boxes().Tell(Format("The name cannot be opened: %ls.", kNotInCodePage), "Warning",
+                                             Icon::Exclamation);
+          }};
+}
+
 DdeAnswer WithArgument(MainWindow& window, ItemWork work, ArgumentTest isSound = nullptr) {
   if (!window.MayBeDriven()) return {};
   const std::optional<std::string> argument = GetClipboardArgument();
   if (!argument) return {true};
   if (isSound && !isSound(window, *argument)) return {};
   return {true, [&window, work, argument] { work(window, *argument); }};
+}
+
+DdeAnswer WithName(MainWindow& window, ItemWork work, ArgumentTest isSound = nullptr) {
+  if (window.MayBeDriven() && ClipboardHoldsForeignCharacters()) return RefuseUnspellableName(window);
+  return WithArgument(window, work, isSound);
 }
 
 DdeAnswer AsCommand(MainWindow& window, Command command) {
@@ -63,8 +77,8 @@ DdeAnswer AsCommand(MainWindow& window, Command command) {
 DdeAnswer PokeItem(MainWindow& window, DdeItemCode item) {
   switch (item) {
     case DdeItemCode::LoadFrame: return WithArgument(window, LoadFrame, CanBePainted);
-    case DdeItemCode::OpenDoc: return WithArgument(window, OpenDoc, CanBeReference);
-    case DdeItemCode::LoadPicture: return WithArgument(window, LoadPicture);
+    case DdeItemCode::OpenDoc: return WithName(window, OpenDoc, CanBeReference);
+    case DdeItemCode::LoadPicture: return WithName(window, LoadPicture);
     case DdeItemCode::ReloadDoc: return AsCommand(window, Command::Reload);
     case DdeItemCode::ReloadStyle: return AsCommand(window, Command::ReloadStyle);
     case DdeItemCode::UserResponse: return {window.MayBeDriven()};

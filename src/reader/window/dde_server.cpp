@@ -47,7 +47,8 @@ DdeAnswer DdeServer::Poke(const DdeCall& call, std::string_view item, uint32_t f
   const DdeItemCode code = ItemCode(item);
   if (!conversations_.Admit(call) || code == DdeItemCode::None || format != kDdeTextFormat) return {};
   const DdeAnswer command = pokeHandler_(code);
-  if (!command.positive) return {};
+  // A refusal may still have its reason told.
+  if (!command.positive) return command;
   return {true, [this, command, code] {
             if (command.sequel) command.sequel();
             SendOnLinks(code);

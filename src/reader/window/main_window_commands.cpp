@@ -27,8 +27,12 @@ void MainWindow::RunCommand(Command command) {
 void MainWindow::ZelWndProc(Command command) {
   if (RunMovementCommand(command)) return;
   if (RunViewCommand(command) || userTools_.RunCommand(command)) return LayoutWindows();
-  if (const std::optional<std::string> program = OutsideProgramFor(command, state_, authoring_ != nullptr)) {
-    state_.host.LaunchProgram(*program);
+  if (const std::optional<Result<std::string>> program = OutsideProgramFor(command, state_, authoring_ != nullptr)) {
+    if (*program) {
+      state_.host.LaunchProgram(**program);
+    } else {
+      state_.host.Boxes().Tell(program->Failure().message, "Warning", Icon::Stop);
+    }
     return;
   }
   switch (command) {

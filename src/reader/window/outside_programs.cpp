@@ -18,7 +18,7 @@ constexpr std::pair<Command, std::string_view> kHelpTopics[] = {
 
 }  // namespace
 
-std::optional<std::string> OutsideProgramFor(Command command, const ReaderState& state, bool authoringBuild) {
+std::optional<Result<std::string>> OutsideProgramFor(Command command, const ReaderState& state, bool authoringBuild) {
   for (const auto& [helpCommand, topic] : kHelpTopics) {
     if (command != helpCommand) continue;
     return Format("%ls -userid%d !%ls/%ls", authoringBuild ? "folio" : "foliolite", state.identity.userLevel,
@@ -27,13 +27,16 @@ std::optional<std::string> OutsideProgramFor(Command command, const ReaderState&
   const Viewing& viewing = state.viewing;
   switch (command) {
     case Command::ChangePassword: return Format("loginedit %ls", QuoteArgument(state.identity.loginName));
-    case Command::Graphics: return "platemaker";
-    case Command::PartList: return "partlister.exe";
+    case Command::Graphics: return std::string("platemaker");
+    case Command::PartList: return std::string("partlister.exe");
     case Command::StyleSheetEditor:
       return viewing.DocumentLoaded() ? Format("sheetsmith %ls", QuoteArgument(viewing.StyleSheetPath()))
                                       : "sheetsmith.exe";
-    case Command::SystemEditor:
-      return Format("%ls %ls", SystemEditor(), QuoteArgument(BackslashPath(viewing.DocumentPath())));
+    case Command::SystemEditor: {
+      const Result<std::string> editor = SystemEditor();
+      if (!editor) return editor.Failure();
+      return Format("%ls %ls", *editor, QuoteArgument(BackslashPath(viewing.DocumentPath())));
+    }
     default: return std::nullopt;
   }
 }

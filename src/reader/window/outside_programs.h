@@ -10,6 +10,6 @@
 namespace vorn::reader {
 
 // The command line to start; none for a command of another kind. Help is a further instance of this program.
-std::optional<std::string> OutsideProgramFor(Command command, const ReaderState& state, bool authoringBuild);
+std::optional<Result<std::string>> OutsideProgramFor(Command command, const ReaderState& state, bool authoringBuild);
 
 }  // namespace vorn::reader

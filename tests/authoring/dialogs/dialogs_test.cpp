@@ -304,7 +304,7 @@ TEST_F(Dialogs, ParserBoxPassesOnItsSettings) {
               ElementsAre("C:/VORN\\sgmls\\parsopts.pif -gs -f C:/VORN\\sgmls.out c:/docs/pump.kdx",
                           "C:/VORN\\sgmls\\parsfram.pif c:/docs/pump.kdx C:/VORN\\sgmls.out",
                           "C:/VORN\\sgmls\\parsopts.pif -dsu -c C:/VORN\\sgmls.cap t.dtd c:/docs/pump.kdx",
-                          SystemEditor() + " c:/docs/pump.kdx"));
+                          *SystemEditor() + " c:/docs/pump.kdx"));
 }
 
 }  // namespace

@@ -114,6 +114,39 @@ TEST_F(CommandLineTest, AQuotedDocumentReachesTheEditorAsOneArgument) {
   EXPECT_EQ(Launch("editor " + QuoteArgument("-p")), "[-p]");
 }
 
+// A character changed into '?' would name another program or folder, so such names are refused with the reason.
+TEST_F(CommandLineTest, WhatTheCodePageCannotSpellIsRefusedNotChanged) {
+  const char* const before = std::getenv("EDITOR");
+  const std::string kept = before ? before : "";
+  ASSERT_EQ(setenv("EDITOR", "/opt/\xE6\x97\xA5/ed", 1), 0);
+  const Result<std::string> refused = SystemEditor();
+  ASSERT_FALSE(refused);
+  EXPECT_THAT(refused.Failure().message, testing::HasSubstr("lacks.\nEDITOR=/opt/?/ed"));
+  ASSERT_EQ(setenv("EDITOR", "caf\xC3\xA9 -w", 1), 0);
+  EXPECT_EQ(SystemEditor().ValueOr(""), "caf\xE9 -w");
+  ASSERT_EQ(setenv("EDITOR", "", 1), 0);
+  EXPECT_EQ(SystemEditor().ValueOr(""), "write.exe");
+  if (before) {
+    setenv("EDITOR", kept.c_str(), 1);
+  } else {
+    unsetenv("EDITOR");
+  }
+
+  std::error_code ignored;
+  const HostPath start = std::filesystem::current_path();
+  for (const char* folder : {"drive_c/\xE6\x97\xA5", "drive_c/back\\slash"}) {
+    std::filesystem::create_directories(home.Path() / folder);
+    std::filesystem::current_path(home.Path() / folder);
+    const Status entered = EnterCallersDirectory(files);
+    std::filesystem::current_path(start, ignored);
+    ASSERT_FALSE(entered) << folder;
+    EXPECT_THAT(entered.Failure().message, testing::HasSubstr("has no name on a drive")) << folder;
+  }
+  std::filesystem::current_path(home.Path() / "drive_c");
+  EXPECT_TRUE(EnterCallersDirectory(files));
+  std::filesystem::current_path(start, ignored);
+}
+
 TEST_F(CommandLineTest, TheSuitesProgramsGetTheirLineAsWritten) {
   Install("bin/foliolite");
   EXPECT_EQ(Launch("C:/VORN\\programs\\foliolite.exe -userid1 !C:/a.kdx!Two  \"words\""),

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "lib/text.h"
@@ -139,6 +141,20 @@ TEST_F(DdeTest, ATextThatCannotBeAReferenceIsRefusedWithoutABox) {
   }
   EXPECT_EQ(Shown().CurrentFrame().Title(), "second");
   EXPECT_EQ(window->State().navigator.Ring().Count(), 1);
+}
+
+// With the characters turned into '?', the name would be another file's.
+TEST_F(DdeTest, ANameThatTheCodePageCannotSpellIsRefusedWithAMessage) {
+  Write("c:/??.kdx", Read("b.kdx"));
+  const std::string before = Shown().DocumentPath();
+  for (const char* item : {"OPENDOC", "LOADPICTURE"}) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\u65E5\u672C.kdx"));
+    const DdeAnswer answer = server.Poke(call, item, kDdeTextFormat);
+    EXPECT_FALSE(Finish(answer)) << item;
+    EXPECT_THAT(boxes.Take(), ElementsAre(testing::HasSubstr("lacks"))) << item;
+  }
+  EXPECT_EQ(Shown().DocumentPath(), before);
+  EXPECT_THAT(starts.commandLines, IsEmpty());
 }
 
 TEST_F(DdeTest, NoPokedFrameEndsTheProgram) {

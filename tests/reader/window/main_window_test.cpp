@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, EveryHelpCommandLeadsToAPageOfTheGuideForAuthors) {
   using enum Command;
   for (const Command help :
        {AuthoringGuide, DocumentHelp, AuthoringHelp, ToolsHelp, OptionsHelp, MovementHelp, EditHelp}) {
-    const std::string line = OutsideProgramFor(help, window->State(), true).value();
+    const std::string line = *OutsideProgramFor(help, window->State(), true).value();
     EXPECT_EQ(host.GoToReference(line.substr(line.find('!')), History::Skip), Outcome::Done) << line;
   }
   EXPECT_THAT(boxes.Take(), IsEmpty());
