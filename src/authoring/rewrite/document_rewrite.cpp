@@ -27,6 +27,11 @@ void DeleteFrameIndexFile(const FileSystem& files, std::string_view documentPath
   if (index != FullFilePath(files, documentPath)) std::ignore = files.Remove(index, Naming::Exact);
 }
 
+// What follows for the author when a step is refused.
+constexpr std::string_view kNotChanged = "The document was not changed.";
+constexpr std::string_view kSaveElsewhere = "Save As keeps the changes under another name.";
+constexpr std::string_view kChangesKept = "The changes are kept.";
+
 }  // namespace
 
 bool DocumentRewrite::Splice(size_t from, size_t to, std::string_view text) {
@@ -42,16 +47,15 @@ bool DocumentRewrite::Splice(size_t from, size_t to, std::string_view text, int 
   viewing_.EnterDocumentDirectory();
   const Result<int> frames = CheckChange(host_, *viewing_.CurrentDocument(), changed, from, to);
   if (!frames) {
-    ShowWarning(host_.Boxes(), "The document was not changed.\n\n" + frames.Failure().message);
+    ShowWarning(host_.Boxes(), std::string(kNotChanged) + "\n\n" + frames.Failure().message);
     return false;
   }
   const bool wasModified = DocumentModified();
-  if (!MayOverwrite() || !BackUpOnce()) return false;
-  if (!WriteDocument(path, changed)) {
+  if (!MayOverwrite(kNotChanged) || !BackUpOnce()) return false;
+  if (!RewriteDocument(changed, std::min(frameNumber, *frames - 1), 0)) {
     if (!wasModified && host_.Files().Remove(BackupPath(host_.Files(), path), Naming::Exact)) backup_.reset();
     return false;
   }
-  viewing_.OpenDocument(path, "", std::min(frameNumber, *frames - 1), 0);
   return true;
 }
 
@@ -102,27 +106,36 @@ bool DocumentRewrite::IsTheDocument(std::string_view path) const {
   return FullFilePath(files, path) == viewing_.DocumentPath() || (file && file == files.Info(viewing_.DocumentPath()));
 }
 
-// The file holds every change, unless another program wrote it or it has vanished meanwhile; then the text that the
-// author sees is written, after the question, and read again.
+// The file holds every change, unless another program wrote it or it has gone meanwhile; then the text that the
+// author sees is written, after the question.
 bool DocumentRewrite::Save() {
   const Hourglass hourglass;
   const std::shared_ptr<const reader::Document> document = viewing_.CurrentDocument();
-  const bool missing = !host_.Files().Exists(document->path);
-  if (missing || (DocumentModified() && !HoldsWhatWasLoaded())) {
-    if (!missing && !MayOverwrite()) return false;
-    if (!WriteDocument(document->path, document->text)) return false;
-    viewing_.OpenDocument(document->path, "", viewing_.CurrentFrame().number, viewing_.ScrollPosition());
+  const Status loaded = host_.Files().CheckIdentity(document->path, document->identity);
+  const bool gone = !loaded && loaded.Failure().IsNotFound();
+  if (gone || (DocumentModified() && !HoldsWhatWasLoaded())) {
+    if (!gone && !MayOverwrite(kSaveElsewhere)) return false;
+    if (!RewriteDocument(document->text, viewing_.CurrentFrame().number, viewing_.ScrollPosition())) return false;
   }
   DeleteBackup(document->path);
   backup_.reset();
   return true;
 }
 
+// Where another file has taken the document's place, the changes go all the same, and the backup stays for the author.
 bool DocumentRewrite::DiscardChanges() {
   if (!backup_) return true;
-  if (!RestoreBackup(*backup_)) return false;
-  DeleteFrameIndexFile(host_.Files(), viewing_.DocumentPath());
-  DeleteBackup(viewing_.DocumentPath());
+  const std::string path = viewing_.DocumentPath();
+  const std::string kept = backup_->empty() ? ""
+                                            : Format("%ls keeps the document as it was before the changes.",
+                                                     BackupPath(host_.Files(), path));
+  if (StillLoaded(kept)) {
+    if (!RestoreBackup(*backup_)) return false;
+    DeleteFrameIndexFile(host_.Files(), path);
+    DeleteBackup(path);
+  } else if (backup_->empty()) {
+    DeleteBackup(path);
+  }
   backup_.reset();
   return true;
 }
@@ -136,12 +149,16 @@ bool DocumentRewrite::SaveAs(const std::string& path) {
                 Format("%ls is the backup or the index of the open document.\nChoose another name.", path));
     return false;
   }
-  if (IsTheDocument(path) && !MayOverwrite()) return false;
-  if (!FitsDocumentPath(path) || !WriteDocument(path, viewing_.CurrentDocument()->text)) return false;
+  if (!FitsDocumentPath(path)) return false;
+  const std::shared_ptr<const reader::Document> document = viewing_.CurrentDocument();
+  const int frame = viewing_.CurrentFrame().number;
+  // Opening another document would ask the save question.
   std::optional<std::string> backup = std::exchange(backup_, std::nullopt);
-  if (viewing_.OpenDocument(path, "", viewing_.CurrentFrame().number, 0) == Outcome::Done) return true;
-  backup_ = std::move(backup);
-  return false;
+  const bool saved = IsTheDocument(path) ? MayOverwrite(kSaveElsewhere) && RewriteDocument(document->text, frame, 0)
+                                         : WriteDocument(path, document->text) &&
+                                               viewing_.OpenDocument(path, "", frame, 0) == Outcome::Done;
+  if (!saved) backup_ = std::move(backup);
+  return saved;
 }
 
 // The open document may itself bear the backup's name.
@@ -153,7 +170,8 @@ void DocumentRewrite::DeleteBackup(const std::string& documentPath) {
 bool DocumentRewrite::Create(const std::string& path, std::string_view text, std::string_view label) {
   if (!FitsDocumentPath(path)) return false;
   const FileSystem& files = host_.Files();
-  if (!files.Replace(path, text) ||
+  // The suite names it, so a link in its place is not the author's.
+  if (!files.Replace(path, text, std::nullopt, Links::Refuse) ||
       !files.Replace(BackupPath(files, path), "", std::nullopt, Links::Refuse, Naming::Exact)) {
     host_.ShowCodedMessage("F0004", path);
     return false;
@@ -164,19 +182,33 @@ bool DocumentRewrite::Create(const std::string& path, std::string_view text, std
 }
 
 bool DocumentRewrite::RestoreBackup(std::string_view backup) {
-  const std::string path = viewing_.DocumentPath();
-  if (host_.Files().Read(path).ValueOr("") == backup && !backup.empty()) return true;
-  return MayOverwrite() && (backup.empty() ? Remove(path) : Write(path, backup));
+  const reader::Document& document = *viewing_.CurrentDocument();
+  if (!backup.empty() && host_.Files().Read(document.path, document.identity).ValueOr("") == backup) return true;
+  if (!MayOverwrite(kChangesKept)) return false;
+  return backup.empty() ? Remove(document.path) : WriteLoadedFile(backup).has_value();
 }
 
-// After a change that was written, the text that was loaded is what the suite last wrote: the document was reopened.
+// Only the file that was loaded may be written or copied; one that has gone may be written anew. What took its place
+// is reported, with what follows for the author.
+bool DocumentRewrite::StillLoaded(std::string_view consequence) {
+  const reader::Document& document = *viewing_.CurrentDocument();
+  const Status loaded = host_.Files().CheckIdentity(document.path, document.identity);
+  if (loaded || loaded.Failure().IsNotFound()) return true;
+  ShowWarning(host_.Boxes(), Format("%ls:\n%ls.\n\nNothing was written or copied. %ls", document.path,
+                                    loaded.Failure().message, consequence));
+  return false;
+}
+
+// After a change was written the document was read again, so the text that was loaded is what the suite last wrote.
 bool DocumentRewrite::HoldsWhatWasLoaded() const {
-  const Result<std::string> onDisk = host_.Files().Read(viewing_.DocumentPath());
-  return onDisk && *onDisk == viewing_.CurrentDocument()->text;
+  const reader::Document& document = *viewing_.CurrentDocument();
+  const Result<std::string> onDisk = host_.Files().Read(document.path, document.identity);
+  return onDisk && *onDisk == document.text;
 }
 
-bool DocumentRewrite::MayOverwrite() {
-  if (!CheckWritable()) return false;
+// The question about another program's changes is asked only of the file that was loaded.
+bool DocumentRewrite::MayOverwrite(std::string_view consequence) {
+  if (!StillLoaded(consequence) || !CheckWritable()) return false;
   if (HoldsWhatWasLoaded()) return true;
   return host_.Boxes().Confirm(
       Format("File <%s> changed on disk since it was loaded.\r\n\r\nOverwrite it?", viewing_.DocumentPath()), "Warning",
@@ -185,13 +217,19 @@ bool DocumentRewrite::MayOverwrite() {
 
 // The backup takes the file rather than the loaded text, so that it keeps what another program wrote meanwhile.
 bool DocumentRewrite::BackupDocument() {
-  const std::string path = viewing_.DocumentPath();
+  const reader::Document& document = *viewing_.CurrentDocument();
+  const std::string& path = document.path;
   if (BackupPath(host_.Files(), path) == path) {
     host_.Boxes().Tell("A backup file cannot be changed.\nSave it under another name first.", path, Icon::Stop);
     return false;
   }
-  std::string bytes = host_.Files().Read(path).ValueOr("");
-  if (bytes.empty()) bytes = viewing_.CurrentDocument()->text;
+  if (!StillLoaded(kNotChanged)) return false;
+  Result<std::string> onDisk = host_.Files().Read(path, document.identity);
+  if (!onDisk && !onDisk.Failure().IsNotFound()) {
+    return Succeeded(host_.Boxes(), onDisk.Failure(), path + " cannot be backed up");
+  }
+  std::string bytes = std::move(onDisk).ValueOr("");
+  if (bytes.empty()) bytes = document.text;
   if (!Write(BackupPath(host_.Files(), path), bytes, Links::Refuse, Naming::Exact)) return false;
   DeleteFrameIndexFile(host_.Files(), path);
   backup_ = std::move(bytes);
@@ -201,6 +239,30 @@ bool DocumentRewrite::BackupDocument() {
 bool DocumentRewrite::FitsDocumentPath(const std::string& path) {
   if (path.size() > reader::kLongestDocumentPath) host_.ShowCodedMessage("I0011", path);
   return path.size() <= reader::kLongestDocumentPath;
+}
+
+std::optional<FileIdentity> DocumentRewrite::WriteLoadedFile(std::string_view text) {
+  const FileSystem& files = host_.Files();
+  const reader::Document& document = *viewing_.CurrentDocument();
+  Result<FileIdentity> written = files.Replace(document.path, document.identity, text);
+  if (!written && written.Failure().IsNotFound()) {
+    // Made anew, through no link but the one that led to it.
+    const Links links = document.identity.linkTarget ? Links::Follow : Links::Refuse;
+    const Status made = files.Replace(document.path, text, std::nullopt, links);
+    written = made ? files.Identify(document.path) : Result<FileIdentity>(made.Failure());
+  }
+  if (!Succeeded(host_.Boxes(), written ? Status() : written.Failure(), document.path + " cannot be written")) {
+    return std::nullopt;
+  }
+  DeleteFrameIndexFile(files, document.path);
+  return *written;
+}
+
+// The document is read back from the very file that was written, whatever a name may lead to by then.
+bool DocumentRewrite::RewriteDocument(std::string_view text, int frameNumber, int scrollPosition) {
+  const std::optional<FileIdentity> written = WriteLoadedFile(text);
+  if (written) viewing_.Reopen(*written, frameNumber, scrollPosition);
+  return written.has_value();
 }
 
 bool DocumentRewrite::WriteDocument(const std::string& path, std::string_view text) {

@@ -52,11 +52,16 @@ class DocumentRewrite {
 
  private:
   bool IsTheDocument(std::string_view path) const;
+  bool StillLoaded(std::string_view consequence);
   bool HoldsWhatWasLoaded() const;
-  bool MayOverwrite();
+  bool MayOverwrite(std::string_view consequence);
   bool BackupDocument();
   bool RestoreBackup(std::string_view backup);
   bool FitsDocumentPath(const std::string& path);
+  // Into the file that was loaded; gives the identity of the file written.
+  std::optional<FileIdentity> WriteLoadedFile(std::string_view text);
+  bool RewriteDocument(std::string_view text, int frameNumber, int scrollPosition);
+  // Under another name.
   bool WriteDocument(const std::string& path, std::string_view text);
   bool Write(const std::string& path, std::string_view bytes, Links links = Links::Follow,
              Naming naming = Naming::AnyCase);

@@ -19,10 +19,14 @@ void ReportUnreachable(Host& host, const std::string& path) {
   }
 }
 
-// Fills in all that follows from the path; gives the code of the failure, or nothing.
-std::string_view ReadContent(Host& host, Document& document) {
+// Fills in all that follows from the path; gives the code of the failure, or nothing. The text comes through the one
+// descriptor whose file the identity names.
+std::string_view ReadContent(Host& host, Document& document, const std::optional<FileIdentity>& written) {
   if (document.path.size() > kLongestDocumentPath) return "I0011";
-  Result<std::string> text = host.Files().Read(document.path);
+  Result<FileIdentity> identity = written ? Result<FileIdentity>(*written) : host.Files().Identify(document.path);
+  if (!identity) return "I0005";
+  document.identity = *std::move(identity);
+  Result<std::string> text = host.Files().Read(document.path, document.identity);
   if (!text) return "I0005";
   document.text = *std::move(text);
   if (IsWordProcessorFile(document.text)) return "I0010";
@@ -54,7 +58,7 @@ Frame Document::ParseFrame(Host& host, int number) const {
 
 std::string FullDocumentPath(const FileSystem& files, std::string_view path) { return FullFilePath(files, path); }
 
-DocumentRead ReadDocument(Host& host, std::string_view path) {
+DocumentRead ReadDocument(Host& host, std::string_view path, const std::optional<FileIdentity>& written) {
   auto document = std::make_shared<Document>();
   document->path = FullDocumentPath(host.Files(), path);
   const std::optional<FileInfo> file = host.Files().Info(document->path);
@@ -63,7 +67,7 @@ DocumentRead ReadDocument(Host& host, std::string_view path) {
     return {.unreachable = true};
   }
   document->file = *file;
-  const std::string_view failure = ReadContent(host, *document);
+  const std::string_view failure = ReadContent(host, *document, written);
   if (failure.empty()) return {document};
   host.ShowCodedMessage(failure, document->path);
   return {};

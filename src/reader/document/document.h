@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ constexpr std::string_view kBlankTitle = "#BLANK";
 struct Document {
   std::string path;  // As FullDocumentPath gives it.
   FileInfo file;     // As it was when the text was read.
+  // The file that the text was read from, and the only one that a change of the document may write or copy.
+  FileIdentity identity;
   std::string text;
   FramesArray frames;  // At least one.
   TagRecord fileTag;
@@ -51,7 +54,8 @@ struct DocumentRead {
   std::shared_ptr<const Document> document;  // Null after a failure, which has been reported.
   bool unreachable = false;                  // The drive, the directory or the file could not be opened.
 };
-// Changes nothing but the frame index file.
-DocumentRead ReadDocument(Host& host, std::string_view path);
+// Changes nothing but the frame index file. A file that the caller has just written is read only while it is the one
+// in the path's place.
+DocumentRead ReadDocument(Host& host, std::string_view path, const std::optional<FileIdentity>& written = std::nullopt);
 
 }  // namespace vorn::reader

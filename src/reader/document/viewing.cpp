@@ -18,10 +18,19 @@ constexpr int kNumberNotShown = 4177;
 }  // namespace
 
 Outcome Viewing::OpenDocument(std::string_view path, std::string_view label, int frameNumber, int scrollPosition) {
+  return OpenDocument(path, label, frameNumber, scrollPosition, std::nullopt);
+}
+
+Outcome Viewing::Reopen(const FileIdentity& written, int frameNumber, int scrollPosition) {
+  return OpenDocument(DocumentPath(), "", frameNumber, scrollPosition, written);
+}
+
+Outcome Viewing::OpenDocument(std::string_view path, std::string_view label, int frameNumber, int scrollPosition,
+                              const std::optional<FileIdentity>& written) {
   // The label may lie in the tag that the load replaces.
   const std::string wanted(label);
   std::optional<BoxHold> hold;
-  const Outcome loaded = LoadDocumentFile(FullDocumentPath(host_.Files(), path), hold);
+  const Outcome loaded = LoadDocumentFile(FullDocumentPath(host_.Files(), path), hold, written);
   EnterDocumentDirectory();
   if (loaded != Outcome::Done) return loaded;
 
@@ -35,9 +44,10 @@ Outcome Viewing::OpenDocument(std::string_view path, std::string_view label, int
 // The save question comes only once the new document is known to be good: No throws the changes away. What the
 // reading and the document's style sheet report opens at once, over the old document shown whole; from the moment the
 // state turns to the new one, `hold` keeps the boxes until the caller has shown the wanted frame.
-Outcome Viewing::LoadDocumentFile(const std::string& path, std::optional<BoxHold>& hold) {
+Outcome Viewing::LoadDocumentFile(const std::string& path, std::optional<BoxHold>& hold,
+                                  const std::optional<FileIdentity>& written) {
   pathBeingRead_ = path;
-  const DocumentRead read = ReadDocument(host_, path);
+  const DocumentRead read = ReadDocument(host_, path, written);
   pathBeingRead_.clear();
   if (read.unreachable) client_.DocumentUnreachable(path);
   if (!read.document) return Outcome::Failed;

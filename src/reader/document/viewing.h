@@ -43,6 +43,8 @@ class Viewing {
   // such. A failure leaves the open document as it was.
   Outcome OpenDocument(std::string_view path, std::string_view label, int frameNumber, int scrollPosition);
   Outcome Reload() { return OpenDocument(DocumentPath(), "", frame_.number, 0); }
+  // Reads the open document anew from the file that the caller has just written in its place, and only from that.
+  Outcome Reopen(const FileIdentity& written, int frameNumber, int scrollPosition);
   // These leave the current frame as it was when they fail. Only a missing label is not reported.
   bool ShowFrame(int number, int scrollPosition = 0);
   bool ShowFrameByLabel(std::string_view label);
@@ -89,7 +91,10 @@ class Viewing {
   const PanelState& Panel() const { return panel_; }
 
  private:
-  Outcome LoadDocumentFile(const std::string& path, std::optional<BoxHold>& hold);
+  Outcome OpenDocument(std::string_view path, std::string_view label, int frameNumber, int scrollPosition,
+                       const std::optional<FileIdentity>& written);
+  Outcome LoadDocumentFile(const std::string& path, std::optional<BoxHold>& hold,
+                           const std::optional<FileIdentity>& written = std::nullopt);
   bool LoadFileStyleSheet(const Document& document);
   void ApplyFrameStyleSheet();
 

@@ -1,4 +1,10 @@
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "authoring/rewrite/frame_clipboard.h"
 #include "lib/text.h"
@@ -9,10 +15,12 @@
 namespace vorn::authoring {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 using Rewrite = Desk;
 
@@ -199,6 +207,154 @@ TEST_F(Rewrite, SaveAsRefusesTheBackupAndTheIndexOfTheDocument) {
   EXPECT_EQ(Read(kPath), mine);
 }
 
+TEST_F(Rewrite, WritesThroughTheLinkThatLedToTheDocumentWhenItWasLoaded) {
+  const HostPath place = *files.ToHost(kPath);
+  const HostPath file = place.parent_path() / "manuals" / "pump.kdx";
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::rename(place, file);
+  std::filesystem::create_symlink(file, place);
+  ASSERT_EQ(viewing.Reload(), Outcome::Done);
+  ASSERT_TRUE(Append("mine"));
+  WriteFromOutside(kPath, "theirs");
+  EXPECT_TRUE(rewrite.Save());
+  EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("changed on disk")));
+  EXPECT_EQ(std::filesystem::read_symlink(place), file);
+  EXPECT_THAT(Read(kPath), HasSubstr("mine"));
+  EXPECT_THAT(FilesInFolder(), ElementsAre("manuals", "pump.kdx"));
+}
+
+// What may stand in the document's place once it was loaded, each a file that the author never saw.
+enum class Usurper { RenamedFile, NewLink, LinkToTheSameFile, MovedLink };
+// The steps that would write or copy the document.
+enum class Step { Change, Save, Yes, No };
+
+class Usurped : public Desk, public testing::WithParamInterface<std::tuple<Usurper, Step>> {};
+
+TEST_P(Usurped, NothingButTheFileThatWasLoadedIsWrittenOrCopied) {
+  const auto [usurper, step] = GetParam();
+  namespace fs = std::filesystem;
+  const HostPath place = *files.ToHost(kPath);
+  const HostPath loaded = place.parent_path() / "manuals" / "pump.kdx";
+  const HostPath theirs = home.Write("elsewhere/theirs", "someone else's\n");
+  fs::create_directories(loaded.parent_path());
+  if (usurper == Usurper::MovedLink) {
+    fs::rename(place, loaded);
+    fs::create_symlink(loaded, place);
+    ASSERT_EQ(viewing.Reload(), Outcome::Done);
+  }
+  if (step != Step::Change) ASSERT_TRUE(Append("mine"));
+  const std::string shown = viewing.CurrentDocument()->text;
+
+  HostPath untouched = theirs;
+  std::string_view said = "A symbolic link has taken the place of the file that was loaded";
+  switch (usurper) {
+    case Usurper::RenamedFile:
+      fs::rename(theirs, place);
+      untouched = place;
+      said = "Another file has taken the place of the file that was loaded";
+      break;
+    case Usurper::LinkToTheSameFile:
+      fs::rename(place, loaded);
+      fs::create_symlink(loaded, place);
+      untouched = loaded;
+      break;
+    case Usurper::NewLink:
+    case Usurper::MovedLink:
+      fs::remove(place);
+      fs::create_symlink(theirs, place);
+      if (usurper == Usurper::MovedLink) said = "The symbolic link leads to another file than when the file was loaded";
+      break;
+  }
+  const std::string before = *ReadHostFile(untouched);
+  const std::string onceLoaded = usurper == Usurper::MovedLink ? *ReadHostFile(loaded) : "";
+  std::ignore = boxes.Take();
+
+  const bool ended = [&] {
+    switch (step) {
+      case Step::Change: return Append("mine");
+      case Step::Save: return rewrite.Save();
+      case Step::Yes: return Settle(Answer::Yes);
+      case Step::No: return Settle(Answer::No);
+    }
+    return false;
+  }();
+  EXPECT_EQ(ended, step == Step::No) << "the author's No throws the changes away all the same";
+  const std::vector<std::string> shownBoxes = boxes.Take();
+  EXPECT_THAT(shownBoxes, Contains(AllOf(HasSubstr(said), HasSubstr("Nothing was written or copied"))));
+  EXPECT_THAT(shownBoxes, Not(Contains(HasSubstr("changed on disk"))));
+  EXPECT_EQ(*ReadHostFile(untouched), before);
+  if (usurper == Usurper::MovedLink) EXPECT_EQ(*ReadHostFile(loaded), onceLoaded);
+  EXPECT_EQ(fs::is_symlink(place), usurper != Usurper::RenamedFile);
+  if (step == Step::Change) {
+    EXPECT_FALSE(files.Exists(kBackup, Naming::Exact)) << "not even a backup is made";
+  } else {
+    EXPECT_EQ(Read(kBackup), kManual);
+  }
+  EXPECT_EQ(rewrite.DocumentModified(), step == Step::Save || step == Step::Yes);
+  EXPECT_EQ(viewing.CurrentDocument()->text, shown);
+  for (const std::string& name : FilesInFolder()) EXPECT_FALSE(name.starts_with(".vorn")) << name;
+}
+
+std::string NameOf(const testing::TestParamInfo<Usurped::ParamType>& param) {
+  constexpr std::array kUsurpers = {"RenamedFile", "NewLink", "LinkToTheSameFile", "MovedLink"};
+  constexpr std::array kSteps = {"Change", "Save", "Yes", "No"};
+  const auto [usurper, step] = param.param;
+  return std::string(kUsurpers.at(static_cast<size_t>(usurper))) + "Then" + kSteps.at(static_cast<size_t>(step));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Usurped,
+                         testing::Combine(testing::Values(Usurper::RenamedFile, Usurper::NewLink,
+                                                          Usurper::LinkToTheSameFile, Usurper::MovedLink),
+                                          testing::Values(Step::Change, Step::Save, Step::Yes, Step::No)),
+                         NameOf);
+
+// The user whom the author shares a folder of manuals with, other than the author (test::kAnotherReader).
+constexpr uid_t kOtherAuthor = 65532;
+
+// The other user, who may write the shared folder, puts a link to the author's shell profile in the place of a
+// document that the author loaded. The author's change writes neither the profile nor a backup of it.
+TEST_F(Rewrite, ALinkThatAnotherUserPutInThePlaceOfTheDocumentIsRefused) {
+  if (geteuid() != 0) GTEST_SKIP() << "Two other users need the tests to run as root.";
+  if (std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "setpriv is not installed.";
+  namespace fs = std::filesystem;
+  const HostPath shared = *files.ToHost("d:/shared");
+  const HostPath profile = home.Write("author/.bashrc", "alias ls='ls -F'\n");
+  Write("d:/shared/D.kdx", kManual);
+  for (const HostPath& path : {profile.parent_path(), profile, shared / "D.kdx"}) {
+    ASSERT_EQ(chown(path.c_str(), test::kAnotherReader, test::kAnotherReader), 0);
+  }
+  fs::permissions(shared, fs::perms::all);
+  test::OpenTheWayTo(profile);
+  test::OpenTheWayTo(shared / "D.kdx");
+  test::OpenTheWayTo(*files.ToHost("c:/vorn/styles/default.sty"));
+
+  // The other user waits for the author to load the document, for ten seconds at most.
+  const std::string id = std::to_string(kOtherAuthor);
+  FILE* planter = popen(("cd '" + shared.string() + "' && setpriv --reuid=" + id + " --regid=" + id +
+                         " --clear-groups sh -c 'for i in $(seq 1000); do [ -e loaded ] && break; sleep 0.01; done; "
+                         "ln -s " +
+                         profile.string() + " D.new && mv -T D.new D.kdx && touch swapped'")
+                            .c_str(),
+                        "r");
+  ASSERT_NE(planter, nullptr);
+  const bool refused = test::AsAnotherReader([&] {
+    if (getuid() != test::kAnotherReader) return false;
+    if (viewing.OpenDocument("d:/shared/D.kdx", "", 0, 0) != Outcome::Done) return false;
+    home.Write(shared / "loaded", "");
+    for (int i = 0; i < 1000 && !fs::exists(shared / "swapped"); ++i) usleep(10000);
+    std::ignore = boxes.Take();
+    boxes.answers = {Answer::Yes};
+    const bool changed = Append("echo the other user's command\n");
+    const std::vector<std::string> shown = boxes.Take();
+    return !changed && shown.size() == 1 && shown[0].find("A symbolic link has taken the place") != std::string::npos;
+  });
+  EXPECT_EQ(pclose(planter), 0);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(fs::read_symlink(shared / "D.kdx"), profile);
+  EXPECT_EQ(*ReadHostFile(profile), "alias ls='ls -F'\n");
+  EXPECT_FALSE(fs::exists(shared / "D.BKP"));
+}
+
 TEST_F(Rewrite, LeavesAReadOnlyDocumentAlone) {
   MakeReadOnly(kPath);
   EXPECT_FALSE(Append("text"));
@@ -312,6 +468,15 @@ TEST_F(Rewrite, NewAsksBeforeItCreatesAnything) {
   EXPECT_EQ(Read("c:/docs/untitled.kdx"), "an earlier draft");
   EXPECT_THAT(FilesInFolder(), ElementsAre("pump.kdx", "untitled.kdx"));
   EXPECT_EQ(viewing.CurrentDocument()->text, kManual);
+}
+
+TEST_F(Rewrite, NewWritesThroughNoLinkInThePlaceOfTheNameItGives) {
+  const test::PlantedLink planted = PlantLink("c:/docs/untitled.kdx");
+  boxes.answers = {Answer::Yes};
+  EXPECT_FALSE(commands.New());
+  EXPECT_THAT(boxes.Take(), ElementsAre("File Exists, Overwrite It?", "F0004"));
+  EXPECT_EQ(planted.Changes(), "");
+  EXPECT_EQ(viewing.DocumentPath(), kPath);
 }
 
 class Frames : public Desk {
