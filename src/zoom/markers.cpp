@@ -15,7 +15,7 @@ constexpr int kRegistryKeys = 1000;
 
 Result<std::string> LocateMarkerFile(const Host& host, std::string_view pictureFilePath) {
   const std::string registryPath = host.InstallPath("etc/vorn.ini");
-  const Profile registry = host.Files().OpenProfile(registryPath);
+  const Profile registry = host.Files().OpenProfile(registryPath, kSharedFile);
   const std::string path = NormalizePath(host.Files().FullPath(pictureFilePath));
   for (int number = 0; number < kRegistryKeys; ++number) {
     const std::string key = Format("MKR%04d", number);
@@ -32,7 +32,7 @@ MarkerList::MarkerList(Host& host, std::string_view pictureFilePath)
 }
 
 void MarkerList::ReadMarkerFile() {
-  const std::string bytes = host_.Files().Read(*path_).ValueOr("");
+  const std::string bytes = host_.Files().Read(*path_, Links::Refuse).ValueOr("");
   ByteReader in(bytes);
   if (in.Bytes(kMagic.size()) != kMagic) return;
   while (markers_.size() < kMostMarkers) {
@@ -49,7 +49,7 @@ Status MarkerList::WriteMarkerFile() const {
   for (const Rect& marker : markers_) {
     for (const int edge : {marker.left, marker.top, marker.right, marker.bottom}) WriteCoordinate(out, edge);
   }
-  return host_.Files().Replace(*path_, out.Data(), std::nullopt, Links::Refuse);
+  return host_.Files().Replace(*path_, out.Data(), std::nullopt, kSharedFile);
 }
 
 std::optional<size_t> MarkerList::HitTestMarker(const PageView& shown, Point point) const {

@@ -230,7 +230,9 @@ bool DocumentRewrite::BackupDocument() {
   }
   std::string bytes = std::move(onDisk).ValueOr("");
   if (bytes.empty()) bytes = document.text;
-  if (!Write(BackupPath(host_.Files(), path), bytes, Links::Refuse, Naming::Exact)) return false;
+  // Whoever may not read the document may not read its backup either.
+  const FileRules backup(Links::Refuse, Access::Kept, host_.Files().Permissions(path));
+  if (!Write(BackupPath(host_.Files(), path), bytes, backup, Naming::Exact)) return false;
   DeleteFrameIndexFile(host_.Files(), path);
   backup_ = std::move(bytes);
   return true;
@@ -271,8 +273,8 @@ bool DocumentRewrite::WriteDocument(const std::string& path, std::string_view te
   return true;
 }
 
-bool DocumentRewrite::Write(const std::string& path, std::string_view bytes, Links links, Naming naming) {
-  return Succeeded(host_.Boxes(), host_.Files().Replace(path, bytes, std::nullopt, links, naming),
+bool DocumentRewrite::Write(const std::string& path, std::string_view bytes, FileRules rules, Naming naming) {
+  return Succeeded(host_.Boxes(), host_.Files().Replace(path, bytes, std::nullopt, rules, naming),
                    path + " cannot be written");
 }
 

@@ -63,8 +63,7 @@ class DocumentRewrite {
   bool RewriteDocument(std::string_view text, int frameNumber, int scrollPosition);
   // Under another name.
   bool WriteDocument(const std::string& path, std::string_view text);
-  bool Write(const std::string& path, std::string_view bytes, Links links = Links::Follow,
-             Naming naming = Naming::AnyCase);
+  bool Write(const std::string& path, std::string_view bytes, FileRules rules = {}, Naming naming = Naming::AnyCase);
   bool Remove(const std::string& path, Naming naming = Naming::AnyCase);
 
   Host& host_;

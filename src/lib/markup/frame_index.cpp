@@ -82,7 +82,7 @@ std::optional<FramesArray> ReadFrameIndex(Host& host, std::string_view text, std
   const std::optional<FileInfo> info = host.Files().Info(path, Naming::Exact);
   if (!info || CompareFileTimes(modified, *info) != 0) return std::nullopt;
 
-  const Result<InputFile> file = host.Files().Open(path, Naming::Exact);
+  const Result<InputFile> file = host.Files().Open(path, Links::Refuse, Naming::Exact);
   const std::string header = file ? file->Read(0, kHeaderSize).ValueOr("") : "";
   ByteReader in(header);
   const size_t keyLength = in.Bytes(kSignature.size()) == kSignature ? kLongestLabel : kOlderKeyLength;

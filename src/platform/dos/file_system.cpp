@@ -195,6 +195,11 @@ Result<std::string> FileSystem::Read(std::string_view path, Links links, Naming 
   return host ? ReadHostFile(*host, links) : host.Failure();
 }
 
+Result<InputFile> FileSystem::Open(std::string_view path, Links links, Naming naming) const {
+  const Result<HostPath> host = ToHost(path, naming);
+  return host ? InputFile::Open(*host, links) : host.Failure();
+}
+
 Result<FileIdentity> FileSystem::Identify(std::string_view path, Naming naming) const {
   const Result<HostPath> host = ToHost(path, naming);
   return host ? HostFileIdentity(*host) : host.Failure();
@@ -264,8 +269,8 @@ Status FileSystem::SetTime(std::string_view path, FileTime modified, Naming nami
   return host ? SetHostFileTime(*host, modified) : host.Failure();
 }
 
-Profile FileSystem::OpenProfile(std::string_view path) const {
-  return FolderOf(path).empty() ? Profile(FindEntry(home_, ToUtf8(path))) : Profile(ToHost(path));
+Profile FileSystem::OpenProfile(std::string_view path, FileRules rules) const {
+  return FolderOf(path).empty() ? Profile(FindEntry(home_, ToUtf8(path)), rules) : Profile(ToHost(path), rules);
 }
 
 }  // namespace vorn

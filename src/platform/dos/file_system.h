@@ -79,6 +79,7 @@ class FileSystem {
                                Naming naming = Naming::AnyCase) const;
   // For a file that is read a part at a time, as far as its own counts say.
   Result<InputFile> Open(std::string_view path, Naming naming = Naming::AnyCase) const;
+  Result<InputFile> Open(std::string_view path, Links links, Naming naming = Naming::AnyCase) const;
   // Creates or replaces the file in one step; see FileReplacement.
   Status Replace(std::string_view path, std::string_view bytes, std::optional<FileTime> modified = std::nullopt,
                  FileRules rules = {}, Naming naming = Naming::AnyCase) const;
@@ -94,7 +95,7 @@ class FileSystem {
   Status MakeDirectory(std::string_view path) const;
   Status SetTime(std::string_view path, FileTime modified, Naming naming = Naming::AnyCase) const;
   // A name without a directory lies in the home.
-  Profile OpenProfile(std::string_view path) const;
+  Profile OpenProfile(std::string_view path, FileRules rules = Links::Refuse) const;
 
  private:
   struct Drive {

@@ -83,6 +83,26 @@ std::string BufferFor(size_t size) {
   return buffer;
 }
 
+// The mode of a new file where the rules rather than the umask decide it.
+std::optional<mode_t> NewFileMode(const FileRules& rules, const struct stat& folder) {
+  const mode_t most = rules.mostPermissions.value_or(ACCESSPERMS);
+  switch (rules.access) {
+    case Access::Private: return kPrivateMode & most;
+    case Access::Shared: return (S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH | (folder.st_mode & (S_IWGRP | S_IWOTH))) & most;
+    case Access::Kept: break;
+  }
+  return std::nullopt;
+}
+
+// Gives a new file the mode that the rules say, and a shared one the group that may write its folder. A file system
+// that knows no modes or groups keeps the content all the same.
+void SetNewFileMode(int file, const FileRules& rules, const struct stat& folder) {
+  if (const std::optional<mode_t> mode = NewFileMode(rules, folder)) std::ignore = fchmod(file, *mode);
+  if (rules.access == Access::Shared && (folder.st_mode & S_IWGRP) != 0) {
+    std::ignore = fchown(file, static_cast<uid_t>(-1), folder.st_gid);
+  }
+}
+
 Result<size_t> ReadAt(int file, uint64_t offset, std::span<uint8_t> buffer) {
   size_t filled = 0;
   while (filled < buffer.size()) {
@@ -366,21 +386,15 @@ Status FileReplacement::OpenAside() {
   identity_.device = written.st_dev;
   identity_.inode = written.st_ino;
 
-  std::optional<mode_t> kept;
-  if (rules_.access == Access::Private) {
-    kept = kPrivateMode;
-  } else if (exists) {
-    // Only root may give a file away, and some file systems know no modes; the content matters more than either.
-    if (fchown(file_.Get(), foundOwner_, foundGroup_) != 0) std::ignore = fchown(file_.Get(), getuid(), foundGroup_);
-    kept = foundMode_;
-  } else if (rules_.access == Access::Shared) {
-    // Whoever may write the folder may write the file: its group where the folder's group may write it.
-    struct stat folder {};
-    if (fstat(folder_.Get(), &folder) != 0) return Error::FromErrno();
-    kept = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH | (folder.st_mode & (S_IWGRP | S_IWOTH));
-    if ((folder.st_mode & S_IWGRP) != 0) std::ignore = fchown(file_.Get(), static_cast<uid_t>(-1), folder.st_gid);
+  struct stat folder {};
+  if (fstat(folder_.Get(), &folder) != 0) return Error::FromErrno();
+  if (!exists || rules_.access == Access::Private) {
+    SetNewFileMode(file_.Get(), rules_, folder);
+    return {};
   }
-  if (kept) std::ignore = fchmod(file_.Get(), *kept & (~ACCESSPERMS | most));
+  // Only root may give a file away, and some file systems know no modes; the content matters more than either.
+  if (fchown(file_.Get(), foundOwner_, foundGroup_) != 0) std::ignore = fchown(file_.Get(), getuid(), foundGroup_);
+  std::ignore = fchmod(file_.Get(), foundMode_ & (~ACCESSPERMS | most));
   return {};
 }
 
@@ -496,13 +510,12 @@ Status AppendHostFile(const HostPath& path, std::string_view bytes, FileRules ru
   const int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | noLink;
   FileDescriptor file(openat(folder.Get(), name.c_str(), flags));
   if (!file && errno == ENOENT) {
-    const mode_t mode = rules.access == Access::Private ? kPrivateMode : kNewFileMode;
+    // Nobody else may open it before it has the mode that it is meant to have.
+    const mode_t most = rules.mostPermissions.value_or(ACCESSPERMS);
+    const mode_t mode = rules.access == Access::Kept ? kNewFileMode & most : kPrivateMode;
     file = FileDescriptor(openat(folder.Get(), name.c_str(), flags | O_CREAT | O_EXCL, mode));
     struct stat status {};
-    if (file && rules.access == Access::Shared && fstat(folder.Get(), &status) == 0) {
-      std::ignore = fchmod(file.Get(), S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH | (status.st_mode & (S_IWGRP | S_IWOTH)));
-      if ((status.st_mode & S_IWGRP) != 0) std::ignore = fchown(file.Get(), static_cast<uid_t>(-1), status.st_gid);
-    }
+    if (file && fstat(folder.Get(), &status) == 0) SetNewFileMode(file.Get(), rules, status);
     if (!file && errno == EEXIST) file = FileDescriptor(openat(folder.Get(), name.c_str(), flags));
   }
   if (!file) return errno == ELOOP && noLink != 0 ? LinkRefused() : Error::FromErrno();

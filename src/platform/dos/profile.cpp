@@ -100,10 +100,10 @@ Status Assign(std::string& content, std::string_view section, std::string_view k
 
 }  // namespace
 
-std::string Profile::Content() const { return path_ ? ReadHostFile(*path_).ValueOr("") : ""; }
+std::string Profile::Content() const { return path_ ? ReadHostFile(*path_, rules_.links).ValueOr("") : ""; }
 
 Status Profile::Update(const FileChange& change) const {
-  return path_ ? UpdateHostFile(*path_, change, std::nullopt, Links::Refuse) : path_.Failure();
+  return path_ ? UpdateHostFile(*path_, change, std::nullopt, rules_) : path_.Failure();
 }
 
 std::optional<std::string> Profile::Find(std::string_view section, std::string_view key) const {

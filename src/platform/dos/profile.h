@@ -14,8 +14,9 @@ namespace vorn {
 // happens under a lock and keeps all other lines as they are.
 class Profile {
  public:
-  // A profile whose path could not be resolved reads as empty and fails every write.
-  explicit Profile(Result<HostPath> path) : path_(std::move(path)) {}
+  // A profile whose path could not be resolved reads as empty and fails every write. It is a file of the suite's own,
+  // which refuses a link in its place on reading as on writing.
+  explicit Profile(Result<HostPath> path, FileRules rules = Links::Refuse) : path_(std::move(path)), rules_(rules) {}
 
   std::optional<std::string> Find(std::string_view section, std::string_view key) const;
   // The value or the fallback, cut to `longest` characters.
@@ -34,6 +35,7 @@ class Profile {
   Status Update(const FileChange& change) const;
 
   Result<HostPath> path_;
+  FileRules rules_;
 };
 
 }  // namespace vorn

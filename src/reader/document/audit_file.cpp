@@ -15,7 +15,9 @@ void WriteAuditFile(Host& host, std::string_view documentPath, const ErrorPlace&
   content += lineEnd == std::string_view::npos ? text : text.substr(0, lineEnd + 1);
 
   const std::string path = host.InstallPath("audit.txt");
-  host.Boxes().Tell(host.Files().Replace(path, content, std::nullopt, Links::Refuse)
+  // It holds a part of the document, so it is no more readable than the document.
+  const FileRules rules(Links::Refuse, Access::Kept, host.Files().Permissions(documentPath));
+  host.Boxes().Tell(host.Files().Replace(path, content, std::nullopt, rules)
                         ? Format("Look around line: %ld in file \"%ls\"", line, documentPath)
                         : Format("Could not create %ls", path),
                     "TERMINATING");

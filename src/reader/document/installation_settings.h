@@ -8,6 +8,6 @@
 namespace vorn::reader {
 
 inline std::string SettingsPath(const Host& host) { return host.InstallPath("etc/vorn.ini"); }
-inline Profile Settings(const Host& host) { return host.Files().OpenProfile(SettingsPath(host)); }
+inline Profile Settings(const Host& host) { return host.Files().OpenProfile(SettingsPath(host), kSharedFile); }
 
 }  // namespace vorn::reader

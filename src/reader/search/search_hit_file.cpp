@@ -11,7 +11,7 @@ SearchHitFile::SearchHitFile(Host& host) : host_(host), path_(JoinPath(host.Appl
 bool SearchHitFile::OpenSearchHitFile() {
   if (ownResult_) return true;
   hits_.clear();
-  const Result<std::string> bytes = host_.Files().Read(path_);
+  const Result<std::string> bytes = host_.Files().Read(path_, Links::Refuse);
   if (!bytes) return false;
   for (ByteReader in(*bytes); in.Remaining() >= SearchHit::kSize;) hits_.push_back(SearchHit::Read(in));
   return true;
@@ -32,7 +32,8 @@ void SearchHitFile::Write() {
   ownResult_ = true;
   ByteWriter out;
   for (const SearchHit& hit : hits_) hit.Write(out);
-  const Status written = host_.Files().Replace(path_, out.Data(), std::nullopt, Links::Refuse);
+  // The user's alone: it tells what they searched for.
+  const Status written = host_.Files().Replace(path_, out.Data(), std::nullopt, kPrivateFile);
   if (!written && !std::exchange(failureReported_, true)) {
     host_.ShowCodedMessage("P0020", path_, written.Failure().message);
   }

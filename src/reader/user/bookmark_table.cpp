@@ -28,8 +28,8 @@ bool BookmarkTable::WriteBookmarkFile() {
 }
 
 bool BookmarkTable::ChangeFile(const std::function<void(Records&)>& change) {
-  std::optional<Records> written =
-      ChangeUserFile(host_, path_, viewing_.CurrentDocument()->file.modified, shownDamage_, change);
+  std::optional<Records> written = ChangeUserFile(host_, path_, UserFileRules(identity_),
+                                                  viewing_.CurrentDocument()->file.modified, shownDamage_, change);
   if (!written) return false;
   records_ = std::move(*written);
   removed_.clear();

@@ -1,6 +1,7 @@
 #include "reader/user/drive_map.h"
 
 #include "platform/dos/ascii.h"
+#include "reader/user/user_files.h"
 
 namespace vorn::reader {
 namespace {
@@ -33,7 +34,7 @@ std::vector<std::string> DriveMap::Reassignments() const {
 }
 
 Status DriveMap::LoadDriveMap(const Host& host, const Identity& identity) {
-  const Result<std::string> stored = host.Files().Read(DriveMapFile(host, identity));
+  const Result<std::string> stored = host.Files().Read(DriveMapFile(host, identity), Links::Refuse);
   if (!stored) return stored.Failure().IsNotFound() ? Status() : stored.Failure();
   for (size_t drive = 0; drive < std::min(stored->size(), kLetters.size()); ++drive) {
     Redirect(kLetters[drive], (*stored)[drive]);
@@ -42,7 +43,7 @@ Status DriveMap::LoadDriveMap(const Host& host, const Identity& identity) {
 }
 
 Status DriveMap::SaveDriveMap(const Host& host, const Identity& identity) const {
-  return host.Files().Replace(DriveMapFile(host, identity), targets_, std::nullopt, Links::Refuse);
+  return host.Files().Replace(DriveMapFile(host, identity), targets_, std::nullopt, UserFileRules(identity));
 }
 
 }  // namespace vorn::reader

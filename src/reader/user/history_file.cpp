@@ -74,12 +74,14 @@ void SaveHistoryFile(Host& host, const Identity& identity, const HistoryRing& ri
                       UpToControlCharacter(entry.frameTitle));
   }
   const std::string path = HistoryFile(host, identity);
-  if (!host.Files().Replace(path, content, std::nullopt, Links::Refuse, Naming::Exact)) TellCouldNotOpen(host, path);
+  if (!host.Files().Replace(path, content, std::nullopt, UserFileRules(identity), Naming::Exact)) {
+    TellCouldNotOpen(host, path);
+  }
 }
 
 bool LoadHistoryFile(Host& host, const Identity& identity, HistoryRing& ring) {
   const std::string path = HistoryFile(host, identity);
-  const Result<std::string> stored = host.Files().Read(path, Naming::Exact);
+  const Result<std::string> stored = host.Files().Read(path, Links::Refuse, Naming::Exact);
   if (!stored) {
     TellCouldNotOpen(host, path);
     return false;

@@ -55,7 +55,7 @@ std::string ProblemLog::Entry(const ProblemReport& report) const {
 }
 
 bool ProblemLog::AppendProblemReport(const ProblemReport& report) const {
-  if (!host_.Files().Append(Path(), Entry(report), Links::Refuse)) {
+  if (!host_.Files().Append(Path(), Entry(report), kSharedFile)) {
     host_.Boxes().Tell(Format("Could not create file: %ls", Path()), "ERROR");
     return false;
   }
@@ -71,7 +71,7 @@ bool ProblemLog::CopyToDiskette(char drive) const {
       !host_.Boxes().Confirm("Report file already exists on the floppy\nOverwrite?", "WARNING", Icon::Stop)) {
     return true;
   }
-  const Result<std::string> log = host_.Files().Read(Path());
+  const Result<std::string> log = host_.Files().Read(Path(), Links::Refuse);
   if (!log) {
     host_.ShowCodedMessage("U0001", Path(), log.Failure().message);
     return false;

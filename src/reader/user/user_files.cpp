@@ -28,10 +28,12 @@ UserFileNames BuildUserFileNames(const Host& host, const Identity& identity) {
 Status KeepDamagedFile(const FileSystem& files, const std::string& path, std::string_view content) {
   std::string copy = path + ".bad";
   for (int number = 2; files.Exists(copy, Naming::Exact); ++number) {
-    if (files.Read(copy, Naming::Exact).ValueOr("") == content) return {};
+    if (files.Read(copy, Links::Refuse, Naming::Exact).ValueOr("") == content) return {};
     copy = Format("%s.bad%d", path, number);
   }
-  return files.Replace(copy, content, std::nullopt, Links::Refuse, Naming::Exact);
+  // No more readable than the file whose bytes it keeps.
+  const FileRules rules(Links::Refuse, Access::Kept, files.Permissions(path, Naming::Exact));
+  return files.Replace(copy, content, std::nullopt, rules, Naming::Exact);
 }
 
 }  // namespace vorn::reader

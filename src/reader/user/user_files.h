@@ -34,6 +34,11 @@ struct StoredRecords {
   bool damaged = false;
 };
 
+// A login's own files are its alone; those of the readers without a login, like the public notes, are shared.
+inline FileRules UserFileRules(const Identity& identity) {
+  return identity.loginName.empty() ? kSharedFile : kPrivateFile;
+}
+
 // Copies a file's content to the first free name of "<path>.bad", "<path>.bad2" and so on.
 Status KeepDamagedFile(const FileSystem& files, const std::string& path, std::string_view content);
 
@@ -42,7 +47,7 @@ Status KeepDamagedFile(const FileSystem& files, const std::string& path, std::st
 template <typename Record>
 std::optional<std::vector<Record>> ReadUserFile(Host& host, const std::string& path, std::string& shownDamage) {
   shownDamage.clear();
-  Result<std::string> content = host.Files().Read(path, Naming::Exact);
+  Result<std::string> content = host.Files().Read(path, Links::Refuse, Naming::Exact);
   if (!content) {
     if (content.Failure().IsNotFound()) return std::vector<Record>();
     host.ShowCodedMessage("U0001", path, content.Failure().message);
@@ -62,8 +67,8 @@ std::optional<std::vector<Record>> ReadUserFile(Host& host, const std::string& p
 // damaged since then holds records that the reader has never seen, so it is left as it is and the change refused,
 // with the damage shown as a load shows it.
 template <typename Record>
-std::optional<std::vector<Record>> ChangeUserFile(Host& host, const std::string& path, FileTime modified,
-                                                  std::string& shownDamage,
+std::optional<std::vector<Record>> ChangeUserFile(Host& host, const std::string& path, FileRules rules,
+                                                  FileTime modified, std::string& shownDamage,
                                                   const std::function<void(std::vector<Record>&)>& change) {
   StoredRecords<Record> stored;
   std::optional<std::string> damagedMeanwhile;
@@ -82,7 +87,7 @@ std::optional<std::vector<Record>> ChangeUserFile(Host& host, const std::string&
     stored = Record::ReadFile(content);
     return {};
   };
-  if (const Status written = host.Files().Update(path, rewrite, modified, Links::Refuse, Naming::Exact); !written) {
+  if (const Status written = host.Files().Update(path, rewrite, modified, rules, Naming::Exact); !written) {
     if (damagedMeanwhile) {
       // Now the reader has been shown this damage, so the next change keeps a copy of it and goes on.
       host.ShowCodedMessage("U0002", path);

@@ -14,7 +14,8 @@ void UserNotes::LoadUserNotes() {
 
 bool UserNotes::SaveUserNotes(NoteKind kind, const std::function<void(NoteList&)>& change) {
   std::optional<NoteList> written =
-      ChangeUserFile(host_, Path(kind), viewing_.CurrentDocument()->file.modified, shownDamage_[kind], change);
+      ChangeUserFile(host_, Path(kind), kind == NoteKind::Private ? UserFileRules(identity_) : kSharedFile,
+                     viewing_.CurrentDocument()->file.modified, shownDamage_[kind], change);
   if (written) lists_[kind] = std::move(*written);
   return written.has_value();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "reader/document/installation_settings.h"
 #include "reader/user/identity.h"
 
 namespace vorn::reader {
@@ -27,7 +28,14 @@ class UserProfile {
   }
 
  private:
-  Profile File() const { return host_.Files().OpenProfile(identity_.userProfileIni); }
+  // A profile that the password file gives a login is the login's alone; the others are shared.
+  Profile File() const {
+    const FileSystem& files = host_.Files();
+    const std::string path = files.FullPath(identity_.userProfileIni);
+    const bool shared = path == files.FullPath(Identity::BeforeLogin(host_).userProfileIni) ||
+                        path == files.FullPath(SettingsPath(host_));
+    return files.OpenProfile(identity_.userProfileIni, shared ? kSharedFile : kPrivateFile);
+  }
 
   Host& host_;
   const Identity& identity_;

@@ -1,14 +1,19 @@
 #include "platform/dos/file_system.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 
 #include "platform/dos/code_page.h"
+#include "platform/dos/profile.h"
 #include "tests/support/test_host.h"
 
 namespace vorn {
@@ -17,6 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 class FileSystemTest : public testing::Test, protected test::TestHost {};
+
+// A group that no user of the tests belongs to, which only root can give a file.
+constexpr gid_t kSpareGroup = 65533;
 
 TEST_F(FileSystemTest, FindsAFileInAnyCaseAndWithEitherSeparator) {
   home.Write("drive_c/Docs/Café.KDX", "mixed");
@@ -147,6 +155,136 @@ TEST_F(FileSystemTest, AFileWithASecondNameOrInAClosedFolderIsWrittenInPlace) {
   ASSERT_EQ(home.Run("ln drive_d/own drive_d/planted").status, 0);
   ASSERT_TRUE(files.Replace("d:/own", "ours", std::nullopt, Links::Refuse));
   EXPECT_EQ(Read("d:/planted"), "x") << "a file of the suite's own is renamed: a second name keeps the old bytes";
+}
+
+fs::perms Mode(const HostPath& path) { return fs::status(path).permissions(); }
+
+struct stat Owner(const HostPath& path) {
+  struct stat status {};
+  stat(path.c_str(), &status);
+  return status;
+}
+
+// Under the usual umask, which would take a shared file's group write bit.
+TEST_F(FileSystemTest, APrivateFileIsTheUsersAloneAndASharedOneWritableForWhoMayWriteItsFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another group";
+  const mode_t umaskBefore = umask(022);
+  const fs::path folder = home.Path() / "drive_d";
+  const struct {
+    const char* what;
+    fs::perms folder;
+    FileRules rules;
+    fs::perms created;
+  } cases[] = {
+      {"private", fs::perms(0777), kPrivateFile, fs::perms(0600)},
+      {"shared in a folder of the owner", fs::perms(0755), kSharedFile, fs::perms(0644)},
+      {"shared in a folder of a group", fs::perms(0775), kSharedFile, fs::perms(0664)},
+      {"shared in a folder of all", fs::perms(01777), kSharedFile, fs::perms(0666)},
+      {"a copy of a private file", fs::perms(0777), FileRules(Links::Refuse, Access::Kept, 0600), fs::perms(0600)},
+  };
+  for (const auto& c : cases) {
+    home.Run("rm -rf drive_d");
+    fs::create_directories(folder);
+    fs::permissions(folder, c.folder);
+    ASSERT_EQ(chown(folder.c_str(), 0, kSpareGroup), 0);
+    ASSERT_TRUE(files.Replace("d:/created", "1", std::nullopt, c.rules)) << c.what;
+    ASSERT_TRUE(files.Update(
+        "d:/updated", [](std::string& content) { return content = "1", Status(); }, std::nullopt, c.rules))
+        << c.what;
+    ASSERT_TRUE(files.Append("d:/appended", "1", c.rules)) << c.what;
+    for (const char* name : {"created", "updated", "appended"}) {
+      EXPECT_EQ(Mode(folder / name), c.created) << c.what << " " << name;
+      if (c.rules.access == Access::Shared && (c.folder & fs::perms::group_write) != fs::perms::none) {
+        EXPECT_EQ(Owner(folder / name).st_gid, kSpareGroup) << c.what << " " << name;
+      }
+    }
+  }
+  umask(umaskBefore);
+}
+
+TEST_F(FileSystemTest, AReplacementKeepsAModeOnlyWhereTheRulesSaySo) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  const fs::path file = home.Path() / "drive_d/file";
+  const struct {
+    const char* what;
+    FileRules rules;
+    fs::perms after;
+  } cases[] = {
+      {"shared", kSharedFile, fs::perms(0664)},
+      {"kept", Links::Follow, fs::perms(0664)},
+      {"private, where another user planted one", kPrivateFile, fs::perms(0600)},
+      {"a copy of a private file", FileRules(Links::Refuse, Access::Kept, 0640), fs::perms(0640)},
+  };
+  for (const auto& c : cases) {
+    Write("d:/file", "planted");
+    ASSERT_EQ(chown(file.c_str(), test::kAnotherReader, kSpareGroup), 0);
+    fs::permissions(file, c.rules.access == Access::Private ? fs::perms(06777) : fs::perms(0664));
+    ASSERT_TRUE(files.Replace("d:/file", "ours", std::nullopt, c.rules)) << c.what;
+    EXPECT_EQ(Mode(file), c.after) << c.what;
+    const bool kept = c.rules.access != Access::Private;
+    EXPECT_EQ(Owner(file).st_uid, kept ? test::kAnotherReader : geteuid()) << c.what;
+    EXPECT_EQ(Owner(file).st_gid, kept ? kSpareGroup : getegid()) << c.what;
+  }
+}
+
+// No rename may replace another user's file in a sticky folder, so a shared file is written in place.
+TEST_F(FileSystemTest, ASharedFileInAStickyFolderIsWrittenInPlaceWithItsOldBytesPutBackOnFailure) {
+  const fs::path folder = home.Path() / "drive_d";
+  Write("d:/shared", "first");
+  fs::permissions(folder, fs::perms(01777));
+  fs::permissions(folder / "shared", fs::perms(0666));
+  test::OpenTheWayTo(folder / "shared");
+  const ino_t inode = Owner(folder / "shared").st_ino;
+  const auto add = [&](std::string_view text) {
+    return static_cast<bool>(files.Update(
+        "d:/shared", [&](std::string& content) { return content += text, Status(); }, std::nullopt, kSharedFile));
+  };
+  EXPECT_TRUE(test::AsAnotherReader([&] { return add(", second"); }));
+  EXPECT_TRUE(test::AsAnotherReader([&] {
+    const test::FullDisk full(20);
+    return !add(", and a third that finds no room");
+  }));
+  EXPECT_EQ(Read("d:/shared"), "first, second");
+  EXPECT_EQ(Owner(folder / "shared").st_ino, inode);
+  EXPECT_EQ(Owner(folder / "shared").st_uid, geteuid());
+  EXPECT_EQ(Mode(folder / "shared"), fs::perms(0666));
+  EXPECT_EQ(home.Run("ls -A drive_d").output, "shared\n");
+}
+
+// Another user exchanges the shared file with a link to a secret file of ours, over and over, while we update it.
+TEST_F(FileSystemTest, ALinkExchangedForTheFileWhileItIsUpdatedIsNeverReadOrWritten) {
+  const std::string secret = "my PIN is 4711\n";
+  const HostPath secretFile = home.Write("private/secret", secret);
+  fs::permissions(secretFile, fs::perms(0640));
+  Write("c:/etc/Public.udn", "[S]\r\n");
+  const HostPath shared = *files.ToHost("c:/etc/Public.udn");
+  const HostPath decoy = shared.parent_path() / "decoy";
+  fs::create_symlink(secretFile, decoy);
+  const pid_t exchanger = fork();
+  if (exchanger == 0) {
+    for (int round = 0; round < 2000000; ++round) {
+      renameat2(AT_FDCWD, shared.c_str(), AT_FDCWD, decoy.c_str(), RENAME_EXCHANGE);
+    }
+    _exit(0);
+  }
+  const Profile profile(shared, kSharedFile);
+  int written = 0;
+  for (int round = 0; round < 300; ++round) {
+    written += files.Update(
+                   "c:/etc/Public.udn", [&](std::string& content) { return content += "x", Status(); }, std::nullopt,
+                   kSharedFile)
+                   ? 1
+                   : 0;
+    written += profile.Set("S", "k" + std::to_string(round), "v") ? 1 : 0;
+  }
+  kill(exchanger, SIGKILL);
+  waitpid(exchanger, nullptr, 0);
+  EXPECT_GT(written, 0);
+  EXPECT_EQ(ReadHostFile(secretFile).ValueOr(""), secret);
+  EXPECT_EQ(Mode(secretFile), fs::perms(0640));
+  for (const HostPath& name : {shared, decoy}) {
+    EXPECT_EQ(ReadHostFile(name, Links::Refuse).ValueOr("").find("4711"), std::string::npos) << name;
+  }
 }
 
 TEST_F(FileSystemTest, AFileOfTheSuitesOwnRefusesALinkAndLeavesItsTarget) {

@@ -34,9 +34,10 @@ TEST_F(PlantedLinks, EveryFileOfTheReadersOwnRefusesOneWithItsOwnMessage) {
     std::function<void()> write;
     std::vector<std::string> shown;
   } cases[] = {
-      {kPrivateNoteFile, [&] { EXPECT_FALSE(OpenNotes().SaveNew(NoteKind::Private, "mine")); }, {"U0003"}},
-      {kPublicNoteFile, [&] { EXPECT_FALSE(OpenNotes().SaveNew(NoteKind::Public, "ours")); }, {"U0003"}},
-      {kBookmarkFile, [&] { EXPECT_FALSE(bookmarks.ReadBookmarkFile() && bookmarks.SetBookmark("start")); }, {"U0003"}},
+      // Reading refuses the link as writing does.
+      {kPrivateNoteFile, [&] { EXPECT_FALSE(OpenNotes().SaveNew(NoteKind::Private, "mine")); }, {"U0001", "U0003"}},
+      {kPublicNoteFile, [&] { EXPECT_FALSE(OpenNotes().SaveNew(NoteKind::Public, "ours")); }, {"U0001", "U0003"}},
+      {kBookmarkFile, [&] { EXPECT_FALSE(bookmarks.ReadBookmarkFile() && bookmarks.SetBookmark("start")); }, {"U0001"}},
       {"C:/VORN/etc/ann.hst", [&] { SaveHistoryFile(host, ann, ring); }, {"Could not open file: C:/VORN/etc/ann.hst"}},
       {"C:/VORN/etc/ANN.asg", [&] { EXPECT_FALSE(DriveMap().SaveDriveMap(host, ann)); }, {}},
       {ann.userProfileIni,
@@ -63,7 +64,7 @@ TEST_F(PlantedLinks, EveryFileOfTheReadersOwnRefusesOneWithItsOwnMessage) {
          EXPECT_FALSE(CopyFilesFromDiskette(host, ann, 'A', notes));
        },
        {"Please insert the floppy containing the user note and bookmark files into . . .\n\nDrive A:",
-        "Error in copying private user notes to hard disk", "No files copied to hard disk."}},
+        "Error in copying private user notes to hard disk", "U0001", "No files copied to hard disk."}},
   };
   for (const auto& c : cases) {
     // Whole and empty, so that reading it through the link finds nothing amiss.
