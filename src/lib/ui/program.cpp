@@ -75,6 +75,8 @@ int RunProgram(int argc, char** argv, std::string_view name, ProgramKind kind,
   QApplication::setWindowIcon(ProgramIcon(kind));
 
   WindowBoxes boxes;
+  // A file that another program keeps locked leaves the windows alive, and its step may be given up.
+  const LockWaitingScope lockWaiting(boxes);
   if (const Status prepared = preparingHome.get(); !prepared) {
     boxes.Tell(Format("The folder %ls cannot be set up:\n%ls", FromQt(QString::fromStdString(home)),
                       prepared.Failure().message),

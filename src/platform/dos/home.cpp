@@ -1,13 +1,17 @@
 #include "platform/dos/home.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <thread>
 
 #include "platform/dos/ascii.h"
+#include "platform/dos/lock_wait.h"
 
 namespace vorn {
 namespace {
@@ -17,6 +21,8 @@ namespace fs = std::filesystem;
 // Lists each shipped file with the fingerprint that it had when it was last put into this home.
 constexpr std::string_view kManifestName = ".shipped";
 using Manifest = std::map<std::string, std::string>;
+
+constexpr std::chrono::milliseconds kBetweenLockTries{5};
 
 constexpr std::string_view kEmptyFolders[] = {"drive_a", "drive_b", "drive_c/VORN/bookmark", "drive_c/VORN/reports"};
 
@@ -117,12 +123,29 @@ Status PrepareHome(const HostPath& home, const HostPath& shipped) {
 }
 
 InstanceLock::InstanceLock(const HostPath& home, std::string_view program) {
-  const HostPath path = home / ("." + std::string(program) + ".lock");
-  const FolderLock oneAtATime(path);
-  file_ = FileDescriptor(open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666));
-  if (!file_) return;
-  first_ = flock(file_.Get(), LOCK_EX | LOCK_NB) == 0;
-  flock(file_.Get(), LOCK_SH);
+  // Each user's own, should several share a home: another user's instance is not this user's first one.
+  const HostPath path = home / ("." + std::string(program) + "." + std::to_string(geteuid()) + ".lock");
+  file_ = FileDescriptor(open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+  struct stat status {};
+  // A link, a pipe, or a file that someone else made or may open is no lock of ours, and tells nothing: without a
+  // lock an instance counts as the first.
+  if (!file_ || fstat(file_.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid() ||
+      (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    file_ = FileDescriptor();
+    return;
+  }
+  // A record lock turns from exclusive to shared in one step, where a flock would let go of it in between, and a
+  // second instance that started at that moment would take itself for the first.
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  first_ = fcntl(file_.Get(), F_OFD_SETLK, &whole) == 0;
+  whole.l_type = F_RDLCK;
+  // Fails only while another instance is turning its lock.
+  const auto end = std::chrono::steady_clock::now() + kLongestLockWait;
+  while (fcntl(file_.Get(), F_OFD_SETLK, &whole) != 0 && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(kBetweenLockTries);
+  }
 }
 
 }  // namespace vorn

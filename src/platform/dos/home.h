@@ -17,7 +17,7 @@ HostPath ShippedHome();
 // neither changed nor removed, and no others.
 Status PrepareHome(const HostPath& home, const HostPath& shipped);
 
-// Held by every running instance of a program; tells the first from later ones.
+// Held by every running instance of a program of this user; tells the first from later ones.
 class InstanceLock {
  public:
   InstanceLock(const HostPath& home, std::string_view program);

@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "platform/dos/large_buffer.h"
+#include "platform/dos/lock_wait.h"
 
 namespace vorn {
 namespace {
@@ -524,9 +525,7 @@ Status AppendHostFile(const HostPath& path, std::string_view bytes, FileRules ru
   if (!S_ISREG(status.st_mode)) return NotRegular();
   if (IsReadOnly(folder.Get(), name, status)) return ReadOnly();
 
-  while (flock(file.Get(), LOCK_EX) != 0) {
-    if (errno != EINTR) return Error::FromErrno();
-  }
+  if (Status locked = LockWithin(file.Get(), LOCK_EX, path); !locked) return locked;
   // Under the lock nobody else of the suite adds to the file, so its end now is where these bytes begin.
   const off_t end = lseek(file.Get(), 0, SEEK_END);
   if (end < 0) return Error::FromErrno();
@@ -537,13 +536,13 @@ Status AppendHostFile(const HostPath& path, std::string_view bytes, FileRules ru
 }
 
 FolderLock::FolderLock(const HostPath& fileInFolder) : folder_(OpenFolderOf(FollowLinks(fileInFolder))) {
-  while (folder_ && flock(folder_.Get(), LOCK_EX) != 0 && errno == EINTR) {
-  }
+  if (folder_) held_ = LockWithin(folder_.Get(), LOCK_EX, fileInFolder);
 }
 
 Status UpdateHostFile(const HostPath& path, const FileChange& change, std::optional<FileTime> modified,
                       FileRules rules) {
   const FolderLock lock(path);
+  if (!lock.Held()) return lock.Held();
   // Read under the lock, through the descriptor whose file is then replaced, so that no other is read or written.
   Result<FoundFile> target = FoundFile::Open(path, rules.links, std::nullopt);
   if (!target) return target.Failure();

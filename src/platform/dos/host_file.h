@@ -202,18 +202,22 @@ Status ReplaceHostFile(const HostPath& path, std::string_view bytes, std::option
 // Gives the identity of the file that took the old one's place, which later writes expect in turn.
 Result<FileIdentity> ReplaceHostFile(const HostPath& path, const FileIdentity& expected, std::string_view bytes);
 
-// Adds the bytes at the end of the file, which is made when it is missing. The file is locked meanwhile, and keeps
-// its owner and inode. The bytes reach it whole or not at all: a write that fails is taken back.
+// Adds the bytes at the end of the file, which is made when it is missing. The file is locked meanwhile (see
+// LockWithin), and keeps its owner and inode. The bytes reach it whole or not at all: a write that fails is taken back.
 Status AppendHostFile(const HostPath& path, std::string_view bytes, FileRules rules);
 
 // Keeps other processes of the suite from changing the files of a folder. The folder is locked rather than the file,
-// which a replacement exchanges. Do not nest locks, and open no box while holding one.
+// which a replacement exchanges. Do not nest locks, and open no box while holding one. A lock that another process
+// keeps is waited for a few seconds at most (see LockWithin); a folder that cannot be opened has no lock to wait for.
 class FolderLock {
  public:
   explicit FolderLock(const HostPath& fileInFolder);
+  // Fails when another process kept the lock.
+  Status Held() const { return held_; }
 
  private:
   FileDescriptor folder_;
+  Status held_;
 };
 
 // Reads, changes and replaces a shared file under the lock. A missing file counts as empty, an error from `change`

@@ -12,8 +12,10 @@
 #include <QTimer>
 
 #include "platform/gui/box_text.h"
+#include "platform/gui/controls.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/pointer.h"
+#include "platform/gui/print_progress.h"
 #include "platform/gui/qt_text.h"
 
 namespace vorn {
@@ -21,6 +23,8 @@ namespace {
 
 // What a title bar needs beside its text, for the icon and the buttons.
 constexpr int kTitleBarExtras = 120;
+// A lock is mostly free again at once; only a longer wait is shown.
+constexpr std::chrono::milliseconds kShownLockWait{300};
 
 QMessageBox::StandardButtons QtButtons(Buttons buttons) {
   switch (buttons) {
@@ -112,6 +116,10 @@ void ShowLongText(const Box& box, const QString& shown, QWidget* owner) {
 
 }  // namespace
 
+WindowBoxes::WindowBoxes() = default;
+
+WindowBoxes::~WindowBoxes() = default;
+
 Answer WindowBoxes::Show(const Box& box) {
   if (!MayShow() && IsReport(box)) {
     waiting_.push_back(box);
@@ -144,8 +152,35 @@ void WindowBoxes::PostTurn() {
   });
 }
 
+bool WindowBoxes::GoesOn(const std::filesystem::path& file) {
+  if (lockWait_) return lockWait_->GoesOn();
+  const auto now = std::chrono::steady_clock::now();
+  if (!lockWaitBegan_) lockWaitBegan_ = now;
+  if (now - *lockWaitBegan_ < kShownLockWait || !MayShow()) return true;
+  lockWait_ = std::make_unique<PrintProgress>(Owner(), "File in Use");
+  const std::string name = FromQt(QString::fromStdString(file.filename().string()));
+  lockWait_->Body()->addWidget(new Label("Another program is using " + name + ".\nWaiting for it to finish..."));
+  lockWait_->AddCancelButton();
+  const bool wasShowing = std::exchange(showing_, true);
+  lockWait_->Open();
+  showing_ = wasShowing;
+  return lockWait_->isVisible();
+}
+
+void WindowBoxes::Ended() {
+  lockWaitBegan_.reset();
+  if (!lockWait_) return;
+  QWidget* owner = lockWait_->parentWidget();
+  lockWait_.reset();
+  GiveBackKeyboard(owner);
+}
+
+QWidget* WindowBoxes::Owner() const {
+  return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : mainWindow_.data();
+}
+
 Answer WindowBoxes::ShowNow(const Box& box) {
-  QWidget* owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : mainWindow_.data();
+  QWidget* owner = Owner();
   const QString shown = ShortenedWords(LinesToQt(box.text));
   const HourglassPause pause;
   const bool wasShowing = std::exchange(showing_, true);

@@ -1,6 +1,7 @@
 #include "reader/user/problem_log.h"
 
 #include "lib/text.h"
+#include "platform/dos/lock_wait.h"
 
 namespace vorn::reader {
 namespace {
@@ -55,8 +56,10 @@ std::string ProblemLog::Entry(const ProblemReport& report) const {
 }
 
 bool ProblemLog::AppendProblemReport(const ProblemReport& report) const {
-  if (!host_.Files().Append(Path(), Entry(report), kSharedFile)) {
-    host_.Boxes().Tell(Format("Could not create file: %ls", Path()), "ERROR");
+  if (const Status appended = host_.Files().Append(Path(), Entry(report), kSharedFile); !appended) {
+    // The form stays open with the report, which can be sent again once the log is free.
+    const bool inUse = appended.Failure().code == InUse().code;
+    host_.Boxes().Tell(Format("Could not create file: %ls", Path()) + (inUse ? "\n" + InUse().message : ""), "ERROR");
     return false;
   }
   RememberAddress(report.address);

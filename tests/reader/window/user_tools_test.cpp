@@ -2,9 +2,11 @@
 
 #include <QTest>
 
+#include "platform/dos/lock_wait.h"
 #include "platform/gui/controls.h"
 #include "tests/reader/user/user_fixture.h"
 #include "tests/support/gui_test.h"
+#include "tests/support/other_user.h"
 
 namespace vorn::reader {
 namespace {
@@ -186,6 +188,50 @@ TEST_F(Tools, ANoteThatCannotBeWrittenStaysInItsDialog) {
   tools.RunCommand(Command::WriteNote);
   EXPECT_THAT(boxes.Take(), ElementsAre("U0003"));
   EXPECT_EQ(Read(kPublicNoteFile), Count(1) + NoteBytes("ann", 1, "Intro", "Welcome") + NoteText("one\r\ntwo"));
+}
+
+TEST_F(Tools, ANoteOrAReportWhoseFileAnotherUserKeepsLockedFailsWithinSecondsAndStaysInItsDialog) {
+  namespace fs = std::filesystem;
+  using Lock = test::LockOfAnotherUser;
+  Write("C:/VORN/reports/PROBLOG.RPT", "earlier\r\n");
+  const HostPath etc = *files.ToHost("C:/VORN/etc");
+  const HostPath log = *files.ToHost("C:/VORN/reports/PROBLOG.RPT");
+  for (const HostPath& path : {etc, log}) {
+    test::OpenTheWayTo(path);
+    fs::permissions(path, fs::perms::others_read | fs::perms::group_read, fs::perm_options::add);
+  }
+  const auto failsWithinSeconds = [](QWidget& dialog, int button) {
+    const auto start = std::chrono::steady_clock::now();
+    Press(dialog, button);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kLongestLockWait + std::chrono::seconds(2));
+    EXPECT_TRUE(dialog.isVisible());
+  };
+
+  std::optional<Lock> other(std::in_place, etc, Lock::Kind::Exclusive);
+  if (!other->Unavailable().empty()) GTEST_SKIP() << other->Unavailable();
+  WhenDialogOpens([&](QWidget& dialog) {
+    Control<TextArea>(dialog, 2726).SetText("Seal kit in bay 4");
+    failsWithinSeconds(dialog, 2731);
+    other.reset();
+    Press(dialog, 2731);
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  tools.RunCommand(Command::WriteNote);
+  ASSERT_EQ(boxes.shown.size(), 1U);
+  EXPECT_THAT(boxes.shown[0].text, testing::HasSubstr("Public.udn cannot be written:\n" + InUse().message));
+  boxes.shown.clear();
+  EXPECT_THAT(Read(kPublicNoteFile), testing::HasSubstr("Seal kit in bay 4"));
+
+  other.emplace(log, Lock::Kind::Shared);
+  WhenDialogOpens([&](QWidget& form) {
+    Control<TextArea>(form, 2628).SetText("Torque missing");
+    failsWithinSeconds(form, 1);
+    other.reset();
+    Press(form, 1);
+  });
+  tools.RunCommand(Command::ReportErrors);
+  EXPECT_THAT(boxes.Take(), ElementsAre("Could not create file: C:/VORN\\reports\\PROBLOG.RPT\n" + InUse().message));
+  EXPECT_THAT(Read("C:/VORN/reports/PROBLOG.RPT"), testing::StartsWith("earlier\r\n\r\nPROBLEM REPORT ENTRY"));
 }
 
 TEST_F(Tools, NotesAreFollowedAndRemovingTheLastEndsTheDialog) {
