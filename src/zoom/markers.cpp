@@ -1,5 +1,7 @@
 #include "zoom/markers.h"
 
+#include <algorithm>
+
 #include "lib/paths.h"
 #include "lib/picture/picture_hot_spot.h"
 #include "platform/dos/bytes.h"
@@ -10,6 +12,36 @@ namespace {
 constexpr std::string_view kMagic = "MKR1";
 constexpr std::string_view kRegistrySection = "Markers";
 constexpr int kRegistryKeys = 1000;
+
+// At most kMostMarkers; a partial record at the end is left out.
+std::vector<Rect> MarkersOf(std::string_view bytes) {
+  std::vector<Rect> markers;
+  ByteReader in(bytes);
+  if (in.Bytes(kMagic.size()) != kMagic) return markers;
+  while (markers.size() < MarkerList::kMostMarkers) {
+    const Rect marker{in.I16(), in.I16(), in.I16(), in.I16()};
+    if (!in.Ok()) break;
+    markers.push_back(marker);
+  }
+  return markers;
+}
+
+std::string MarkerFileBytes(std::span<const Rect> markers) {
+  ByteWriter out;
+  out.Bytes(kMagic);
+  for (const Rect& marker : markers) {
+    for (const int edge : {marker.left, marker.top, marker.right, marker.bottom}) WriteCoordinate(out, edge);
+  }
+  return out.Data();
+}
+
+// Takes out the first marker equal to the one given; gives whether there was one.
+bool TakeOut(std::vector<Rect>& markers, const Rect& marker) {
+  const auto found = std::ranges::find(markers, marker);
+  if (found == markers.end()) return false;
+  markers.erase(found);
+  return true;
+}
 
 }  // namespace
 
@@ -27,29 +59,36 @@ Result<std::string> LocateMarkerFile(const Host& host, std::string_view pictureF
 }
 
 MarkerList::MarkerList(Host& host, std::string_view pictureFilePath)
-    : host_(host), path_(LocateMarkerFile(host, pictureFilePath)) {
+    : host_(host), pictureFilePath_(pictureFilePath), path_(LocateMarkerFile(host, pictureFilePath)) {
   if (path_) ReadMarkerFile();
 }
 
-void MarkerList::ReadMarkerFile() {
-  const std::string bytes = host_.Files().Read(*path_, Links::Refuse).ValueOr("");
-  ByteReader in(bytes);
-  if (in.Bytes(kMagic.size()) != kMagic) return;
-  while (markers_.size() < kMostMarkers) {
-    const Rect marker{in.I16(), in.I16(), in.I16(), in.I16()};
-    if (!in.Ok()) return;
-    markers_.push_back(marker);
-  }
-}
+void MarkerList::ReadMarkerFile() { markers_ = MarkersOf(host_.Files().Read(*path_, Links::Refuse).ValueOr("")); }
 
-Status MarkerList::WriteMarkerFile() const {
-  if (markers_.empty()) return host_.Files().Remove(*path_);
-  ByteWriter out;
-  out.Bytes(kMagic);
-  for (const Rect& marker : markers_) {
-    for (const int edge : {marker.left, marker.top, marker.right, marker.bottom}) WriteCoordinate(out, edge);
+Status MarkerList::WriteMarkerFile() {
+  const Result<HostPath> file = host_.Files().ToHost(*path_);
+  if (!file) return file.Failure();
+  const FolderLock lock(*file);
+  if (Status held = lock.Held(); !held) return held;
+  const Result<std::string> stored = host_.Files().Read(*path_, Links::Refuse);
+  if (!stored && !stored.Failure().IsNotFound()) return stored.Failure();
+  // Each marker that this instance took out is taken out once; one that another reader took out first stays out.
+  std::vector<Rect> markers = MarkersOf(stored ? *stored : "");
+  for (const Rect& marker : deleted_) TakeOut(markers, marker);
+  const size_t room = kMostMarkers - std::min(markers.size(), kMostMarkers);
+  const size_t kept = std::min(room, added_.size());
+  markers.insert(markers.end(), added_.begin(), added_.begin() + static_cast<std::ptrdiff_t>(kept));
+  Status written = markers.empty() ? host_.Files().Remove(*path_)
+                                   : host_.Files().Replace(*path_, MarkerFileBytes(markers), std::nullopt, kSharedFile);
+  if (!written) return written;
+  if (kept < added_.size()) {
+    host_.Boxes().Tell(Format("A page holds at most %d markers.\nDelete one first.", kMostMarkers), kMarkerWarning,
+                       Icon::Exclamation);
   }
-  return host_.Files().Replace(*path_, out.Data(), std::nullopt, kSharedFile);
+  markers_ = std::move(markers);
+  added_.clear();
+  deleted_.clear();
+  return {};
 }
 
 std::optional<size_t> MarkerList::HitTestMarker(const PageView& shown, Point point) const {
@@ -59,7 +98,11 @@ std::optional<size_t> MarkerList::HitTestMarker(const PageView& shown, Point poi
   return std::nullopt;
 }
 
-bool MarkerList::CheckRoomForMarker() const {
+bool MarkerList::CheckRoomForMarker() {
+  if (!path_) {
+    path_ = LocateMarkerFile(host_, pictureFilePath_);
+    if (path_) ReadMarkerFile();
+  }
   if (path_ && markers_.size() < kMostMarkers) return true;
   host_.Boxes().Tell(path_ ? Format("A page holds at most %d markers.\nDelete one first.", kMostMarkers)
                            : "Markers cannot be kept for this picture file.\n" + path_.Failure().message,
@@ -70,27 +113,34 @@ bool MarkerList::CheckRoomForMarker() const {
 void MarkerList::Add(const Rect& marker) {
   if (!CheckRoomForMarker()) return;
   markers_.push_back(marker);
+  added_.push_back(marker);
   Save();
 }
 
 void MarkerList::Delete(size_t index) {
+  if (index >= markers_.size()) return;
+  const Rect marker = markers_[index];
   markers_.erase(markers_.begin() + static_cast<std::ptrdiff_t>(index));
+  // One that was never saved is only not added.
+  if (!TakeOut(added_, marker)) deleted_.push_back(marker);
   Save();
 }
 
 void MarkerList::RemoveAll() {
   if (markers_.empty()) return;
-  markers_.clear();
+  // Those that this reader sees: the markers that another one added since stay.
+  for (const Rect& marker : std::exchange(markers_, {})) {
+    if (!TakeOut(added_, marker)) deleted_.push_back(marker);
+  }
   Save();
 }
 
 void MarkerList::Flush() {
-  if (unsaved_) Save();
+  if (!added_.empty() || !deleted_.empty()) Save();
 }
 
 void MarkerList::Save() {
   const Status written = WriteMarkerFile();
-  unsaved_ = !written;
   if (written) return;
   host_.Boxes().Tell(Format("The markers cannot be saved in %ls:\n%ls", *path_, written.Failure().message),
                      kMarkerWarning, Icon::Exclamation);

@@ -17,7 +17,9 @@ constexpr std::string_view kMarkerWarning = "Marker Warning";
 // Finds or assigns the picture file's key in the registry, and gives the path of the marker file of that name.
 Result<std::string> LocateMarkerFile(const Host& host, std::string_view pictureFilePath);
 
-// Every change is saved at once, and whatever is refused or fails is reported.
+// Every change is saved at once, and whatever is refused or fails is reported. A save changes the file as it is
+// then, under its lock, so that the markers that another reader of the picture saved meanwhile stay, and comes back
+// with them.
 class MarkerList {
  public:
   static constexpr size_t kMostMarkers = 15;
@@ -30,7 +32,8 @@ class MarkerList {
   // The first that holds the window point.
   std::optional<size_t> HitTestMarker(const PageView& shown, Point point) const;
 
-  bool CheckRoomForMarker() const;
+  // Tries again to find the marker file, which another program may have kept from being registered before.
+  bool CheckRoomForMarker();
   void Add(const Rect& marker);
   void Delete(size_t index);
   void RemoveAll();
@@ -39,13 +42,16 @@ class MarkerList {
 
  private:
   void ReadMarkerFile();
-  Status WriteMarkerFile() const;
+  Status WriteMarkerFile();
   void Save();
 
   Host& host_;
+  std::string pictureFilePath_;
   Result<std::string> path_;
   std::vector<Rect> markers_;
-  bool unsaved_ = false;
+  // The changes of this instance that are not saved yet: the markers that it added and those that it took out.
+  std::vector<Rect> added_;
+  std::vector<Rect> deleted_;
 };
 
 }  // namespace vorn::zoom

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/dos/lock_wait.h"
+#include "tests/support/other_user.h"
 #include "tests/support/test_host.h"
 
 namespace vorn::zoom {
@@ -72,6 +74,51 @@ TEST_F(Markers, AMarkerFileOrARegistryThatIsALinkStays) {
   EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("cannot be saved"), HasSubstr("vorn.ini cannot be written")));
   EXPECT_EQ(markerFile.Changes(), "");
   EXPECT_EQ(registry.Changes(), "");
+}
+
+TEST_F(Markers, TwoReadersOfOnePictureKeepEachOthersMarkersAndTakeOutOnlyTheirOwn) {
+  namespace fs = std::filesystem;
+  const HostPath etc = *files.ToHost("C:/VORN/etc");
+  test::OpenTheWayTo(etc / "x");
+  fs::permissions(etc, fs::perms::all);
+  MarkerList ann(host, "a.pic");
+  MarkerList bob(host, "a.pic");
+  ann.Add({1, 1, 2, 2});
+  // The other reader runs as another user where the tests run as root.
+  EXPECT_TRUE(test::AsAnotherReader([&] {
+    bob.Add({3, 3, 4, 4});
+    return bob.All().size() == 2 && bob.All()[0] == Rect{1, 1, 2, 2};
+  }));
+  EXPECT_EQ(Read(kFirstFile), "MKR1\1\0\1\0\2\0\2\0\3\0\3\0\4\0\4\0"s);
+
+  bob.Add({5, 5, 6, 6});
+  ann.Delete(0);
+  EXPECT_THAT(ann.All(), ElementsAre(Rect{3, 3, 4, 4}, Rect{5, 5, 6, 6}));
+  ann.Add({7, 7, 8, 8});
+  bob.RemoveAll();
+  EXPECT_THAT(MarkerList(host, "a.pic").All(), ElementsAre(Rect{7, 7, 8, 8}));
+  // A marker that the other reader took out first takes out nothing else.
+  ann.Delete(0);
+  EXPECT_THAT(ann.All(), ElementsAre(Rect{7, 7, 8, 8}));
+  ann.Delete(0);
+  EXPECT_FALSE(files.Exists(kFirstFile));
+  EXPECT_THAT(boxes.Take(), ElementsAre());
+}
+
+TEST_F(Markers, ARegistryThatAnotherUserKeepsLockedFailsTheFirstMarkerWithinSeconds) {
+  const HostPath etc = *files.ToHost("C:/VORN/etc");
+  test::OpenTheWayTo(etc / "x");
+  std::optional<test::LockOfAnotherUser> other(std::in_place, etc, test::LockOfAnotherUser::Kind::Exclusive);
+  if (!other->Unavailable().empty()) GTEST_SKIP() << other->Unavailable();
+  const auto start = std::chrono::steady_clock::now();
+  MarkerList markers(host, "a.pic");
+  EXPECT_FALSE(markers.CheckRoomForMarker());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2 * kLongestLockWait + std::chrono::seconds(2));
+  EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("vorn.ini cannot be written: " + InUse().message)));
+  other.reset();
+  markers.Add({1, 2, 3, 4});
+  EXPECT_EQ(Read(kFirstFile), "MKR1\1\0\2\0\3\0\4\0"s);
+  EXPECT_THAT(boxes.Take(), ElementsAre());
 }
 
 TEST_F(Markers, AFailedSaveIsReportedAndTriedAgain) {

@@ -44,7 +44,7 @@ TEST(LockWait, AFileThatAnotherUserKeepsLockedFailsItsStepWithinSecondsAndKeepsI
       return Status();
     });
   };
-  const auto append = [&] { return AppendHostFile(log, "entry\r\n", Links::Refuse); };
+  const auto append = [&] { return AppendHostFile(log, "entry\r\n", kSharedFile); };
   const struct {
     HostPath locked;
     Kind kind;
@@ -92,13 +92,13 @@ TEST(LockWait, TheProgramThatWaitsMayGiveUpAndHearsOfTheEnd) {
   {
     const LockWaitingScope scope(waiting);
     const auto start = Clock::now();
-    EXPECT_TRUE(InUse(AppendHostFile(log, "entry", Links::Refuse)));
+    EXPECT_TRUE(InUse(AppendHostFile(log, "entry", kSharedFile)));
     EXPECT_LT(Clock::now() - start, kLongestLockWait / 2);
   }
   EXPECT_EQ(waiting.calls, 2);
   EXPECT_EQ(waiting.ends, 1);
   EXPECT_EQ(waiting.waitedFor, log);
-  EXPECT_TRUE(InUse(AppendHostFile(log, "entry", Links::Refuse)));
+  EXPECT_TRUE(InUse(AppendHostFile(log, "entry", kSharedFile)));
   EXPECT_EQ(waiting.calls, 2);
   EXPECT_EQ(folder.Read(log), "");
 }
