@@ -36,7 +36,7 @@ DirectoryAndName SplitPath(std::string_view path);
 // absolute when they differ already in their first component.
 std::string RelativePath(std::string_view from, std::string_view to);
 
-Status CopyFileLz(const FileSystem& files, std::string_view source, std::string_view destination,
-                  Links links = Links::Follow);
+// Reads the source as the rules say of links, and writes the destination by them.
+Status CopyFileLz(const FileSystem& files, std::string_view source, std::string_view destination, FileRules rules = {});
 
 }  // namespace vorn

@@ -2,6 +2,7 @@
 
 #include "lib/paths.h"
 #include "platform/dos/ascii.h"
+#include "reader/user/user_files.h"
 
 namespace vorn::reader {
 namespace {
@@ -31,8 +32,12 @@ bool AskForDiskette(Host& host, std::string_view request, char drive) {
   return host.Boxes().Ask(text, "Pause...", Buttons::OkCancel) == Answer::Ok;
 }
 
-bool CopyOrTell(Host& host, std::string_view source, std::string_view target, std::string_view problem) {
-  if (CopyFileLz(host.Files(), source, target, Links::Refuse)) return true;
+// A copy onto the hard disk is the reader's own file, as the one it replaces; any other is no more readable than its
+// source.
+bool CopyOrTell(Host& host, std::string_view source, std::string_view target, std::string_view problem,
+                std::optional<FileRules> rules = std::nullopt) {
+  if (!rules) rules = FileRules(Links::Refuse, Access::Kept, host.Files().Permissions(source));
+  if (CopyFileLz(host.Files(), source, target, *rules)) return true;
   host.Boxes().Tell(problem, "Problem");
   return false;
 }
@@ -74,7 +79,8 @@ bool CopyFilesFromDiskette(Host& host, const Identity& identity, char drive, Use
       }
       backedUp += Format("Existing %s backed up to <%s>.\r\n\r\n", file.contents, backup);
     }
-    if (CopyOrTell(host, source, target, Format("Error in copying private %s to hard disk", file.contents))) {
+    if (CopyOrTell(host, source, target, Format("Error in copying private %s to hard disk", file.contents),
+                   UserFileRules(identity))) {
       copied += Format("Private %s copied to hard disk.\r\n\r\n", file.contents);
     } else {
       failed = true;

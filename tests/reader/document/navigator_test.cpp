@@ -181,6 +181,12 @@ TEST_F(NavigatorTest, TheAuditFileEndsWithTheLineOfTheError) {
     EXPECT_THAT(Read("c:/vorn/audit.txt"), testing::EndsWith(c.ending)) << c.position;
   }
 
+  // It holds a part of the document, so it is no more readable than the document.
+  Write("c:/private.kdx", "one");
+  std::filesystem::permissions(*files.ToHost("c:/private.kdx"), std::filesystem::perms(0600));
+  ReportFatalError(host, "c:/private.kdx", {"one", 0}, false);
+  EXPECT_EQ(std::filesystem::status(*files.ToHost("c:/vorn/audit.txt")).permissions(), std::filesystem::perms(0600));
+
   const test::PlantedLink link = PlantLink("c:/vorn/audit.txt");
   boxes.Take();
   ReportFatalError(host, "a.kdx", {"one", 0}, false);

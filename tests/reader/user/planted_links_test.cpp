@@ -64,7 +64,7 @@ TEST_F(PlantedLinks, EveryFileOfTheReadersOwnRefusesOneWithItsOwnMessage) {
          EXPECT_FALSE(CopyFilesFromDiskette(host, ann, 'A', notes));
        },
        {"Please insert the floppy containing the user note and bookmark files into . . .\n\nDrive A:",
-        "Error in copying private user notes to hard disk", "U0001", "No files copied to hard disk."}},
+        "Error in backing up existing private user notes", "U0001", "No files copied to hard disk."}},
   };
   for (const auto& c : cases) {
     // Whole and empty, so that reading it through the link finds nothing amiss.
