@@ -22,7 +22,8 @@ class ViewerFrame {
   // Brings the scroll bars and the menus up to date at once, and the picture soon.
   virtual void Refresh() = 0;
 
-  // Answers what waits for the window while a long picture is read, but no input. False once the program is to end.
+  // Answers what waits for the window while a long picture is read, and drops the input. False once the program is to
+  // end.
   virtual bool TakeWaitingEvents() = 0;
 
   // False when the user would rather stay with unsaved changes.

@@ -10,6 +10,7 @@
 #include "picview/hot_spot_actions.h"
 #include "picview/picture_printing.h"
 #include "platform/gui/pointer.h"
+#include "platform/gui/waiting_events.h"
 
 namespace vorn::picview {
 namespace {
@@ -187,9 +188,9 @@ void ViewerWindow::Finish(int exitCode) {
   quit_(exitCode);
 }
 
-// A close request is no input: it comes through, and ends the program once the picture gives way.
+// A close request comes through, and ends the program once the picture gives way.
 bool ViewerWindow::TakeWaitingEvents() {
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  TakeWaitingEventsWithoutInput();
   return !ending_;
 }
 
