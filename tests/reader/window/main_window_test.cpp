@@ -263,6 +263,8 @@ TEST(MainWindowPlaceTest, ALaterInstanceIsTheScreenLessItsPosition) {
   EXPECT_EQ(MainWindowPlace({0, 0, 1280, 1024}, true), QRect(0, 0, 1280, 1024));
   EXPECT_EQ(MainWindowPlace({0, 0, 1280, 1024}, false), QRect(24, 24, 1256, 1000));
   EXPECT_EQ(MainWindowPlace({0, 30, 1280, 994}, false), QRect(24, 54, 1256, 970));
+  // The whole window, with its frame, and not only its client area.
+  EXPECT_EQ(ClientPlace(QRect(24, 24, 1256, 1000), {4, 22, 4, 4}), QRect(28, 46, 1248, 974));
 }
 
 TEST_F(MainWindowTest, ExitSavesThePlaceForPreviousDocument) {
