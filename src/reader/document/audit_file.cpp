@@ -25,11 +25,14 @@ void WriteAuditFile(Host& host, std::string_view documentPath, const ErrorPlace&
 
 }  // namespace
 
+// The program ends after these boxes, so the line of the error is not held for the end of a paint: it is told before
+// the question whether to edit the file.
 void ReportFatalError(Host& host, std::string_view documentPath, const ErrorPlace& place, bool authoringBuild) {
   Prompter& boxes = host.Boxes();
   if (boxes.Confirm(Format("Do you wish to have the audit file %ls\\audit.txt generated?", host.ApplDir()),
                     "Unrecoverable Error!")) {
     WriteAuditFile(host, documentPath, place);
+    boxes.ShowWaiting();
   }
   if (authoringBuild && boxes.Confirm(Format("Would you like to edit the file: %ls", documentPath), " ")) {
     host.LaunchProgram(Format("write.exe %ls", QuoteArgument(documentPath)));

@@ -194,5 +194,15 @@ TEST_F(NavigatorTest, TheAuditFileEndsWithTheLineOfTheError) {
   EXPECT_EQ(link.Changes(), "");
 }
 
+// As when the error is raised while a frame is painted: the line is told before the question of what comes next.
+TEST_F(NavigatorTest, TheLineOfAnErrorIsToldBeforeTheEditQuestionWhileBoxesAreHeld) {
+  boxes.Take();
+  const BoxHold hold(boxes);
+  ReportFatalError(host, "a.kdx", {"one\r\n<A B>", 7}, true);
+  EXPECT_THAT(boxes.Take(),
+              ElementsAre(testing::StartsWith("Do you wish to have the audit file"),
+                          "Look around line: 1 in file \"a.kdx\"", "Would you like to edit the file: a.kdx"));
+}
+
 }  // namespace
 }  // namespace vorn::reader
