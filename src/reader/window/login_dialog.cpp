@@ -60,10 +60,10 @@ class LoginDialog : public Dialog {
         return host_.Boxes().Confirm("No such user!\nTry again?", "User Login ERROR!", Icon::Question) ? name_->Select()
                                                                                                        : reject();
       case Login::Verdict::SharedName:
-        return host_.Boxes().Tell(
-            Format("The user name %ls cannot log in: its files would be those that every reader shares.",
-                   name_->Text()),
-            "User Login ERROR!", Icon::Exclamation);
+        host_.Boxes().Tell(Format("The user name %ls cannot log in: its files would be those that every reader shares.",
+                                  name_->Text()),
+                           "User Login ERROR!", Icon::Exclamation);
+        return name_->Select();
       case Login::Verdict::WrongPassword: host_.Boxes().Tell("Login incorrect.", ""); break;
       case Login::Verdict::PasswordNeeded: break;
     }
