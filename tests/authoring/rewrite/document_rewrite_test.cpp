@@ -179,7 +179,9 @@ TEST_F(Rewrite, EndsNoRunOfChangesOverWhatAnotherProgramWroteUnasked) {
     EXPECT_EQ(Read(kPath), keepsTheChange ? mine : kManual) << step;
     EXPECT_THAT(FilesInFolder(), ElementsAre("pump.kdx")) << step;
     EXPECT_FALSE(rewrite.DocumentModified()) << step;
-    if (keepsTheChange) EXPECT_EQ(viewing.CurrentDocument()->text, mine) << step;
+    if (keepsTheChange) {
+      EXPECT_EQ(viewing.CurrentDocument()->text, mine) << step;
+    }
   }
 }
 
@@ -242,7 +244,9 @@ TEST_P(Usurped, NothingButTheFileThatWasLoadedIsWrittenOrCopied) {
     fs::create_symlink(loaded, place);
     ASSERT_EQ(viewing.Reload(), Outcome::Done);
   }
-  if (step != Step::Change) ASSERT_TRUE(Append("mine"));
+  if (step != Step::Change) {
+    ASSERT_TRUE(Append("mine"));
+  }
   const std::string shown = viewing.CurrentDocument()->text;
 
   HostPath untouched = theirs;
@@ -283,7 +287,9 @@ TEST_P(Usurped, NothingButTheFileThatWasLoadedIsWrittenOrCopied) {
   EXPECT_THAT(shownBoxes, Contains(AllOf(HasSubstr(said), HasSubstr("Nothing was written or copied"))));
   EXPECT_THAT(shownBoxes, Not(Contains(HasSubstr("changed on disk"))));
   EXPECT_EQ(*ReadHostFile(untouched), before);
-  if (usurper == Usurper::MovedLink) EXPECT_EQ(*ReadHostFile(loaded), onceLoaded);
+  if (usurper == Usurper::MovedLink) {
+    EXPECT_EQ(*ReadHostFile(loaded), onceLoaded);
+  }
   EXPECT_EQ(fs::is_symlink(place), usurper != Usurper::RenamedFile);
   if (step == Step::Change) {
     EXPECT_FALSE(files.Exists(kBackup, Naming::Exact)) << "not even a backup is made";
