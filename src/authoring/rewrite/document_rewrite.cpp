@@ -154,9 +154,13 @@ bool DocumentRewrite::SaveAs(const std::string& path) {
   const int frame = viewing_.CurrentFrame().number;
   // Opening another document would ask the save question.
   std::optional<std::string> backup = std::exchange(backup_, std::nullopt);
-  const bool saved = IsTheDocument(path) ? MayOverwrite(kSaveElsewhere) && RewriteDocument(document->text, frame, 0)
-                                         : WriteDocument(path, document->text) &&
-                                               viewing_.OpenDocument(path, "", frame, 0) == Outcome::Done;
+  const auto saveElsewhere = [&] {
+    if (!WriteDocument(path, document->text)) return false;
+    const std::optional<FileIdentity> written = IdentifyWritten(path, document->text);
+    return written && viewing_.OpenWritten(path, *written, frame, 0) == Outcome::Done;
+  };
+  const bool saved =
+      IsTheDocument(path) ? MayOverwrite(kSaveElsewhere) && RewriteDocument(document->text, frame, 0) : saveElsewhere();
   if (!saved) backup_ = std::move(backup);
   return saved;
 }
@@ -246,24 +250,33 @@ bool DocumentRewrite::FitsDocumentPath(const std::string& path) {
 std::optional<FileIdentity> DocumentRewrite::WriteLoadedFile(std::string_view text) {
   const FileSystem& files = host_.Files();
   const reader::Document& document = *viewing_.CurrentDocument();
-  Result<FileIdentity> written = files.Replace(document.path, document.identity, text);
-  if (!written && written.Failure().IsNotFound()) {
+  const Result<FileIdentity> replaced = files.Replace(document.path, document.identity, text);
+  Status written = replaced ? Status() : replaced.Failure();
+  if (!replaced && replaced.Failure().IsNotFound()) {
     // Made anew, through no link but the one that led to it.
-    const Links links = document.identity.linkTarget ? Links::Follow : Links::Refuse;
-    const Status made = files.Replace(document.path, text, std::nullopt, links);
-    written = made ? files.Identify(document.path) : Result<FileIdentity>(made.Failure());
+    written =
+        files.Replace(document.path, text, std::nullopt, document.identity.linkTarget ? Links::Follow : Links::Refuse);
   }
-  if (!Succeeded(host_.Boxes(), written ? Status() : written.Failure(), document.path + " cannot be written")) {
-    return std::nullopt;
-  }
+  if (!Succeeded(host_.Boxes(), written, document.path + " cannot be written")) return std::nullopt;
   DeleteFrameIndexFile(files, document.path);
-  return *written;
+  return replaced ? *replaced : IdentifyWritten(document.path, text);
+}
+
+// A file that was made anew has no identity to expect yet. What stands in its place is taken for it only while it
+// holds the bytes written: a file put there meanwhile holds others.
+std::optional<FileIdentity> DocumentRewrite::IdentifyWritten(const std::string& path, std::string_view text) {
+  const FileSystem& files = host_.Files();
+  const Result<FileIdentity> identity = files.Identify(path);
+  if (identity && files.Read(path, *identity).ValueOr("") == text) return *identity;
+  ShowWarning(host_.Boxes(),
+              Format("%ls:\nAnother file took its place as soon as it was written.\n\nIt was not opened.", path));
+  return std::nullopt;
 }
 
 // The document is read back from the very file that was written, whatever a name may lead to by then.
 bool DocumentRewrite::RewriteDocument(std::string_view text, int frameNumber, int scrollPosition) {
   const std::optional<FileIdentity> written = WriteLoadedFile(text);
-  if (written) viewing_.Reopen(*written, frameNumber, scrollPosition);
+  if (written) viewing_.OpenWritten(viewing_.DocumentPath(), *written, frameNumber, scrollPosition);
   return written.has_value();
 }
 

@@ -61,6 +61,7 @@ class DocumentRewrite {
   // Into the file that was loaded; gives the identity of the file written.
   std::optional<FileIdentity> WriteLoadedFile(std::string_view text);
   bool RewriteDocument(std::string_view text, int frameNumber, int scrollPosition);
+  std::optional<FileIdentity> IdentifyWritten(const std::string& path, std::string_view text);
   // Under another name.
   bool WriteDocument(const std::string& path, std::string_view text);
   bool Write(const std::string& path, std::string_view bytes, FileRules rules = {}, Naming naming = Naming::AnyCase);

@@ -21,8 +21,8 @@ Outcome Viewing::OpenDocument(std::string_view path, std::string_view label, int
   return OpenDocument(path, label, frameNumber, scrollPosition, std::nullopt);
 }
 
-Outcome Viewing::Reopen(const FileIdentity& written, int frameNumber, int scrollPosition) {
-  return OpenDocument(DocumentPath(), "", frameNumber, scrollPosition, written);
+Outcome Viewing::OpenWritten(std::string_view path, const FileIdentity& written, int frameNumber, int scrollPosition) {
+  return OpenDocument(path, "", frameNumber, scrollPosition, written);
 }
 
 Outcome Viewing::OpenDocument(std::string_view path, std::string_view label, int frameNumber, int scrollPosition,

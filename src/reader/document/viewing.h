@@ -43,8 +43,8 @@ class Viewing {
   // such. A failure leaves the open document as it was.
   Outcome OpenDocument(std::string_view path, std::string_view label, int frameNumber, int scrollPosition);
   Outcome Reload() { return OpenDocument(DocumentPath(), "", frame_.number, 0); }
-  // Reads the open document anew from the file that the caller has just written in its place, and only from that.
-  Outcome Reopen(const FileIdentity& written, int frameNumber, int scrollPosition);
+  // Reads a document from the file that the caller has just written in the path's place, and only from that.
+  Outcome OpenWritten(std::string_view path, const FileIdentity& written, int frameNumber, int scrollPosition);
   // These leave the current frame as it was when they fail. Only a missing label is not reported.
   bool ShowFrame(int number, int scrollPosition = 0);
   bool ShowFrameByLabel(std::string_view label);
