@@ -474,7 +474,10 @@ Status FileReplacement::WriteInPlace(std::optional<FileTime> modified) {
     written = WriteAt(file.Get(), offset, std::string_view(piece).substr(0, *got));
   }
   if (written && ftruncate(file.Get(), end) != 0) written = Error::FromErrno();
-  if (written && modified && futimens(file.Get(), OnlyModified(*modified).data()) != 0) written = Error::FromErrno();
+  // Only the owner may give a file a time of its choosing; for anyone else who may write it the content comes first.
+  if (written && modified && futimens(file.Get(), OnlyModified(*modified).data()) != 0 && errno != EPERM) {
+    written = Error::FromErrno();
+  }
   if (written && fsync(file.Get()) != 0) written = Error::FromErrno();
   if (!written) {
     std::ignore = WriteAt(file.Get(), 0, *old);

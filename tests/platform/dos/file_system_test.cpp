@@ -235,9 +235,11 @@ TEST_F(FileSystemTest, ASharedFileInAStickyFolderIsWrittenInPlaceWithItsOldBytes
   fs::permissions(folder / "shared", fs::perms(0666));
   test::OpenTheWayTo(folder / "shared");
   const ino_t inode = Owner(folder / "shared").st_ino;
+  // As notes are written: with the document's time, which only the owner may give the file.
   const auto add = [&](std::string_view text) {
     return static_cast<bool>(files.Update(
-        "d:/shared", [&](std::string& content) { return content += text, Status(); }, std::nullopt, kSharedFile));
+        "d:/shared", [&](std::string& content) { return content += text, Status(); }, FileTime{1000000000, 0},
+        kSharedFile));
   };
   EXPECT_TRUE(test::AsAnotherReader([&] { return add(", second"); }));
   EXPECT_TRUE(test::AsAnotherReader([&] {
