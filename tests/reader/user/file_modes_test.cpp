@@ -46,9 +46,9 @@ TEST_F(FileModes, APrivateFileIsTheReadersAloneAndASharedOneWritableForTheReader
   if (geteuid() != 0) GTEST_SKIP() << "only root can give the installation's folders to a group";
   for (const char* folder : {"C:/VORN/etc", "C:/VORN/reports", "C:/VORN/bookmark"}) {
     ASSERT_TRUE(files.MakeDirectory(folder));
-    const HostPath host = *files.ToHost(folder);
-    ASSERT_EQ(chown(host.c_str(), 0, kReadersGroup), 0);
-    fs::permissions(host, fs::perms(0775));
+    const HostPath hostFolder = *files.ToHost(folder);
+    ASSERT_EQ(chown(hostFolder.c_str(), 0, kReadersGroup), 0);
+    fs::permissions(hostFolder, fs::perms(0775));
   }
   notes.LoadUserNotes();
   NoteEditor editor(boxes, notes);
@@ -75,7 +75,9 @@ TEST_F(FileModes, APrivateFileIsTheReadersAloneAndASharedOneWritableForTheReader
   };
   for (const auto& [file, mode] : created) {
     EXPECT_EQ(Mode(file), mode) << file;
-    if (mode == 0664) EXPECT_EQ(Status(file).st_gid, kReadersGroup) << file;
+    if (mode == 0664) {
+      EXPECT_EQ(Status(file).st_gid, kReadersGroup) << file;
+    }
   }
 }
 
@@ -84,7 +86,9 @@ TEST_F(FileModes, AFilePlantedUnderTheReadersNameIsNotTakenOverWithItsMode) {
   Write("C:/VORN/etc/ann.hst", "00000  00000\r\n");
   const HostPath planted = *files.ToHost("C:/VORN/etc/ann.hst");
   fs::permissions(planted, fs::perms(06777));
-  if (geteuid() == 0) ASSERT_EQ(chown(planted.c_str(), test::kAnotherReader, test::kAnotherReader), 0);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(planted.c_str(), test::kAnotherReader, test::kAnotherReader), 0);
+  }
   SaveHistoryFile(host, ann, ring);
   EXPECT_EQ(Mode("C:/VORN/etc/ann.hst"), 0600U);
   EXPECT_EQ(Status("C:/VORN/etc/ann.hst").st_uid, geteuid());

@@ -105,18 +105,18 @@ TEST_F(Notes, AReaderWithoutALoginOwnsTheNotesWithAnEmptyAuthor) {
 TEST_F(Notes, EachLoginSeesOnlyItsOwnPrivateNotes) {
   Identity bob{.loginName = "bob", .userId = "BOB", .ownsNamesInAnyCase = false};
   Identity otherBob{.loginName = "Bob", .userId = "BOB", .ownsNamesInAnyCase = false};
-  UserNotes bobs(host, bob, viewing);
-  UserNotes otherBobs(host, otherBob, viewing);
-  bobs.LoadUserNotes();
-  otherBobs.LoadUserNotes();
-  EXPECT_TRUE(NoteEditor(boxes, bobs).SaveNew(Private, "lower"));
-  EXPECT_TRUE(NoteEditor(boxes, otherBobs).SaveNew(Private, "upper"));
+  UserNotes lowerNotes(host, bob, viewing);
+  UserNotes upperNotes(host, otherBob, viewing);
+  lowerNotes.LoadUserNotes();
+  upperNotes.LoadUserNotes();
+  EXPECT_TRUE(NoteEditor(boxes, lowerNotes).SaveNew(Private, "lower"));
+  EXPECT_TRUE(NoteEditor(boxes, upperNotes).SaveNew(Private, "upper"));
   EXPECT_EQ(Read("C:/VORN/etc/bob.udn", Naming::Exact),
             Count(1) + NoteBytes("bob", 1, "Intro", "Welcome") + NoteText("lower"));
   EXPECT_EQ(Read("C:/VORN/etc/Bob.udn", Naming::Exact),
             Count(1) + NoteBytes("Bob", 1, "Intro", "Welcome") + NoteText("upper"));
-  bobs.LoadUserNotes();
-  EXPECT_THAT(NoteEditor(boxes, bobs).Display().sides[Private].previews, ElementsAre("\xBBlower"));
+  lowerNotes.LoadUserNotes();
+  EXPECT_THAT(NoteEditor(boxes, lowerNotes).Display().sides[Private].previews, ElementsAre("\xBBlower"));
 }
 
 TEST_F(Notes, TheMarkGoesByLabelElseByNumberInAnyDirectory) {
