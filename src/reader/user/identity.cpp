@@ -13,8 +13,8 @@ Identity Identity::WithoutLogin(const Host& host, int userLevel) {
 
 StartOptions ParseUserIdOption(std::string_view commandLine) {
   constexpr std::string_view kOption = "-userid";
-  constexpr size_t kLongestCommandLine = 127;
-  commandLine = commandLine.substr(0, kLongestCommandLine);
+  // A longer line is not cut, which would make another name of it: where it is opened, a name too long for its
+  // field is refused.
   if (!commandLine.starts_with(kOption)) return {.startReference = std::string(commandLine)};
   const std::string_view level = TakeUntil(commandLine, ' ').substr(kOption.size());
   return {ParseNumber(level), std::string(Trim(commandLine))};

@@ -57,6 +57,8 @@ TEST(UserIdOption, CountsOnlyAtTheStartAndInLowerCase) {
   EXPECT_EQ(ParseUserIdOption("-userid7   !a.kdx!Two words").startReference, "!a.kdx!Two words");
   EXPECT_EQ(ParseUserIdOption("-userid 5").userLevel, 0);
   EXPECT_FALSE(ParseUserIdOption("-USERID7 !a.kdx").userLevel);
+  const std::string longReference = "!c:/" + std::string(60, 'd') + "/a.kdx!" + std::string(64, 'L');
+  EXPECT_EQ(ParseUserIdOption("-userid1 " + longReference).startReference, longReference);
 }
 
 }  // namespace
