@@ -153,6 +153,15 @@ void WindowBoxes::PostTurn() {
 }
 
 bool WindowBoxes::GoesOn(const std::filesystem::path& file) {
+  // A wait that begins while the dialog answers the user waits without it, and leaves it to the outer one.
+  if (answering_) return true;
+  const bool wasAnswering = std::exchange(answering_, true);
+  const bool goesOn = ShowLockWait(file);
+  answering_ = wasAnswering;
+  return goesOn;
+}
+
+bool WindowBoxes::ShowLockWait(const std::filesystem::path& file) {
   if (lockWait_) return lockWait_->GoesOn();
   const auto now = std::chrono::steady_clock::now();
   if (!lockWaitBegan_) lockWaitBegan_ = now;
@@ -168,6 +177,7 @@ bool WindowBoxes::GoesOn(const std::filesystem::path& file) {
 }
 
 void WindowBoxes::Ended() {
+  if (answering_) return;
   lockWaitBegan_.reset();
   if (!lockWait_) return;
   QWidget* owner = lockWait_->parentWidget();

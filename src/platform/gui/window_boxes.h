@@ -36,6 +36,7 @@ class WindowBoxes : public Prompter, public LockWaiting {
  private:
   bool MayShow() const { return holds_ == 0 && !showing_; }
   QWidget* Owner() const;
+  bool ShowLockWait(const std::filesystem::path& file);
   Answer ShowNow(const Box& box);
   // The reports that wait, one after the other, while nothing holds them or `regardless`.
   void ShowInTurn(bool regardless = false);
@@ -49,6 +50,7 @@ class WindowBoxes : public Prompter, public LockWaiting {
   QObject turns_;  // Ends a posted turn with the boxes.
   std::optional<std::chrono::steady_clock::time_point> lockWaitBegan_;
   std::unique_ptr<PrintProgress> lockWait_;
+  bool answering_ = false;  // While the lock's dialog runs the event loop.
 };
 
 }  // namespace vorn

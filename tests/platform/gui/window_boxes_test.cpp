@@ -4,13 +4,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 
+#include "platform/dos/lock_wait.h"
 #include "platform/gui/qt_text.h"
 #include "tests/support/gui_test.h"
+#include "tests/support/other_user.h"
+#include "tests/support/scratch.h"
 
 namespace vorn {
 namespace {
@@ -132,6 +136,53 @@ TEST(WindowBoxes, AHugeTextLosesItsMiddleButIsCopiedWhole) {
       WindowBoxes().Ask(text, "C:/VORN/" + std::string(1000, 'c'), buttons);
     }
   }
+}
+
+TEST(WindowBoxes, AWaitForALockStandsOverTheWindowsWithACancelUnlessBoxesAreHeld) {
+  namespace fs = std::filesystem;
+  using Clock = std::chrono::steady_clock;
+  const test::Scratch folder;
+  const HostPath log = folder.Write("PROBLOG.RPT", "");
+  fs::permissions(log, fs::perms(0644));
+  test::OpenTheWayTo(log);
+  fs::permissions(folder.Path(), fs::perms(0755));
+  const test::LockOfAnotherUser other(log, test::LockOfAnotherUser::Kind::Shared);
+  if (!other.Unavailable().empty()) GTEST_SKIP() << other.Unavailable();
+  WindowBoxes boxes;
+  const LockWaitingScope waiting(boxes);
+  const auto refusedAfter = [&] {
+    const auto start = Clock::now();
+    const Status appended = AppendHostFile(log, "entry", kSharedFile);
+    EXPECT_FALSE(appended);
+    if (!appended) {
+      EXPECT_EQ(appended.Failure().code, InUse().code);
+    }
+    return Clock::now() - start;
+  };
+
+  std::string shown;
+  test::WhenDialogOpens([&](QWidget& dialog) {
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) shown += label->text().toStdString();
+    test::Press(dialog, 2);
+  });
+  EXPECT_LT(refusedAfter(), kLongestLockWait / 2);
+  EXPECT_EQ(shown, "Another program is using PROBLOG.RPT.\nWaiting for it to finish...");
+  EXPECT_EQ(BoxesUp(), 0);
+
+  // Work that the dialog's event loop runs may wait too; it waits without a dialog of its own.
+  test::WhenDialogOpens([&](QWidget& dialog) {
+    EXPECT_GE(refusedAfter(), kLongestLockWait);
+    EXPECT_TRUE(dialog.isVisible());
+    test::Press(dialog, 2);
+  });
+  refusedAfter();
+  EXPECT_EQ(BoxesUp(), 0);
+
+  // While a window is laid out, nothing opens over it: the wait runs its course.
+  const BoxHold hold(boxes);
+  EXPECT_GE(refusedAfter(), kLongestLockWait);
+  EXPECT_EQ(BoxesUp(), 0);
+  EXPECT_EQ(folder.Read(log), "");
 }
 
 }  // namespace
