@@ -151,6 +151,11 @@ TEST_F(FileSystemTest, AFileWithASecondNameOrInAClosedFolderIsWrittenInPlace) {
   ASSERT_EQ(home.Run("ln drive_d/open drive_d/second").status, 0);
   ASSERT_TRUE(files.Replace("d:/open", "new"));
   EXPECT_EQ(Read("d:/second"), "new") << "in an open folder too";
+  const Result<FileIdentity> loaded = files.Identify("d:/open");
+  ASSERT_TRUE(loaded);
+  Result<FileIdentity> written = files.Replace("d:/open", *loaded, "newer");
+  EXPECT_EQ(Read("d:/second"), "newer") << "a document rewritten as the file that was loaded";
+  EXPECT_EQ(std::move(written).ValueOr({}), *loaded) << "it is still that file";
   ASSERT_TRUE(files.Replace("d:/own", "x", std::nullopt, Links::Refuse));
   ASSERT_EQ(home.Run("ln drive_d/own drive_d/planted").status, 0);
   ASSERT_TRUE(files.Replace("d:/own", "ours", std::nullopt, Links::Refuse));
