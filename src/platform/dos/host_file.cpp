@@ -343,8 +343,9 @@ Result<FileReplacement> FileReplacement::Begin(const HostPath& path, FoundFile t
 
   FileReplacement replacement(path, std::move(target), rules, expected);
   // Only a rename keeps the file whole whatever happens, so the content goes in place only where it must.
+  // A sticky folder lets nobody but the owner rename another file over it.
   replacement.inPlace_ = exists && ((rules.access == Access::Shared && (sticky || ownedElsewhere)) ||
-                                    (rules.links == Links::Follow && hardLinked));
+                                    (rules.links == Links::Follow && (hardLinked || (sticky && ownedElsewhere))));
   if (!replacement.inPlace_) {
     const Status aside = replacement.OpenAside();
     // A folder that takes no new file may still hold a file that the user may write.

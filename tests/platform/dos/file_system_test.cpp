@@ -134,6 +134,14 @@ TEST_F(FileSystemTest, AFileWithASecondNameOrInAClosedFolderIsWrittenInPlace) {
   EXPECT_EQ(files.Info("d:/closed/doc")->inode, before.inode);
   EXPECT_EQ(home.Run("ls -A drive_d/closed").output, "doc\n");
 
+  // Where the folder is sticky, only the file's owner may rename another file over it.
+  Write("d:/sticky/doc", "old");
+  ASSERT_EQ(home.Run("chmod 0666 drive_d/sticky/doc && chmod 1777 drive_d/sticky").status, 0);
+  const FileInfo sticky = *files.Info("d:/sticky/doc");
+  EXPECT_TRUE(test::AsAnotherReader([&] { return static_cast<bool>(files.Replace("d:/sticky/doc", "new text")); }));
+  EXPECT_EQ(Read("d:/sticky/doc"), "new text");
+  EXPECT_EQ(files.Info("d:/sticky/doc")->inode, sticky.inode);
+
   for (const bool asReader : {false, true}) {
     reset();
     const auto tooLarge = [&] {
