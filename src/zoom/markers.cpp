@@ -78,8 +78,12 @@ Status MarkerList::WriteMarkerFile() {
   const size_t room = kMostMarkers - std::min(markers.size(), kMostMarkers);
   const size_t kept = std::min(room, added_.size());
   markers.insert(markers.end(), added_.begin(), added_.begin() + static_cast<std::ptrdiff_t>(kept));
-  Status written = markers.empty() ? host_.Files().Remove(*path_)
-                                   : host_.Files().Replace(*path_, MarkerFileBytes(markers), std::nullopt, kSharedFile);
+  Status written = markers.empty() ? host_.Files().Remove(*path_) : Status();
+  // In a sticky folder only its owner may delete another reader's file, which is then left without markers.
+  const bool removalRefused = !written && written.Failure().code == std::errc::operation_not_permitted;
+  if (!markers.empty() || removalRefused) {
+    written = host_.Files().Replace(*path_, MarkerFileBytes(markers), std::nullopt, kSharedFile);
+  }
   if (!written) return written;
   if (kept < added_.size()) {
     host_.Boxes().Tell(Format("A page holds at most %d markers.\nDelete one first.", kMostMarkers), kMarkerWarning,

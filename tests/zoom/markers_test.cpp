@@ -1,6 +1,7 @@
 #include "zoom/markers.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/dos/lock_wait.h"
 #include "tests/support/other_user.h"
@@ -103,6 +104,23 @@ TEST_F(Markers, TwoReadersOfOnePictureKeepEachOthersMarkersAndTakeOutOnlyTheirOw
   ann.Delete(0);
   EXPECT_FALSE(files.Exists(kFirstFile));
   EXPECT_THAT(boxes.Take(), ElementsAre());
+}
+
+TEST_F(Markers, TheLastMarkerOfAnotherReadersFileInAStickyFolderLeavesItWithoutMarkers) {
+  namespace fs = std::filesystem;
+  if (geteuid() != 0) GTEST_SKIP() << "Only another user is bound by a sticky folder.";
+  const HostPath etc = *files.ToHost("C:/VORN/etc");
+  test::OpenTheWayTo(etc / "x");
+  fs::permissions(etc, fs::perms::all | fs::perms::sticky_bit);
+  MarkerList(host, "a.pic").Add({1, 2, 3, 4});
+  EXPECT_TRUE(test::AsAnotherReader([&] {
+    MarkerList markers(host, "a.pic");
+    markers.Delete(0);
+    return boxes.Take().empty() && markers.All().empty();
+  }));
+  EXPECT_EQ(Read(kFirstFile), "MKR1");
+  EXPECT_TRUE(MarkerList(host, "a.pic").All().empty());
+  fs::permissions(etc, fs::perms::sticky_bit, fs::perm_options::remove);
 }
 
 TEST_F(Markers, ARegistryThatAnotherUserKeepsLockedFailsTheFirstMarkerWithinSeconds) {
