@@ -78,3 +78,18 @@ write_note "upper"
 leave
 grep -qa lower "$installation/etc/bob.udn" && ! grep -qa upper "$installation/etc/bob.udn" || fail "bob's notes"
 grep -qa upper "$installation/etc/Bob.udn" && ! grep -qa lower "$installation/etc/Bob.udn" || fail "Bob's notes"
+
+# A name that the suite cannot spell, and a relative name in a folder that no drive can name, open nothing else.
+printf '<FILE TITLE="Elsewhere"><FRAME></FRAME></FILE>' >"$VORN_HOME/drive_c/doc.kdx"
+folio -userid32767 '!日本.kdx' &
+author=$!
+await '^VORN$'
+press Return
+ends_with "$author" 1
+mkdir '日本' && cd '日本'
+printf '<FILE TITLE="Here"><FRAME></FRAME></FILE>' >doc.kdx
+folio -userid32767 '!doc.kdx' &
+author=$!
+await '^VORN$'
+press Return
+ends_with "$author" 1

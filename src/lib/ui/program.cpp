@@ -30,10 +30,15 @@ Result<std::vector<std::string>> ArgumentsOf(int argc, char** argv) {
   return arguments;
 }
 
-// A name that is neither an option nor on a drive of its own, also after the '!' of a frame reference.
-bool IsRelativeName(std::string_view argument) {
-  if (argument.starts_with('!')) argument.remove_prefix(1);
-  return !argument.empty() && !argument.starts_with('-') && !HasDrive(argument) && !IsSeparator(argument.front());
+// The first argument that is not an option names what the program opens: a file, or a frame reference after its '!'.
+// None when that name has a drive or begins at a root.
+std::optional<std::string> RelativeName(const std::vector<std::string>& arguments) {
+  const auto named = std::ranges::find_if(arguments, [](const std::string& word) { return !word.starts_with('-'); });
+  if (named == arguments.end()) return std::nullopt;
+  std::string_view name = *named;
+  if (name.starts_with('!')) name.remove_prefix(1);
+  if (name.empty() || HasDrive(name) || IsSeparator(name.front())) return std::nullopt;
+  return *named;
 }
 
 std::string JoinArguments(const std::vector<std::string>& arguments) {
@@ -97,8 +102,7 @@ int RunProgram(int argc, char** argv, std::string_view name, ProgramKind kind,
   }
   std::vector<std::string> arguments = *std::move(spelled);
   // Taken from the root of C:, a relative name would be another file than the one meant.
-  if (const auto relative = std::ranges::find_if(arguments, IsRelativeName);
-      !inCallersDirectory && relative != arguments.end()) {
+  if (const std::optional<std::string> relative = RelativeName(arguments); relative && !inCallersDirectory) {
     boxes.Tell(Format("%ls cannot be opened.\n\n%ls", *relative, inCallersDirectory.Failure().message), "VORN",
                Icon::Exclamation);
     return 1;
