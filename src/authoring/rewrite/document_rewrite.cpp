@@ -107,13 +107,15 @@ bool DocumentRewrite::IsTheDocument(std::string_view path) const {
 }
 
 // The file holds every change, unless another program wrote it or it has gone meanwhile; then the text that the
-// author sees is written, after the question.
+// author sees is written, after the question. A backup that a run cut short left behind goes on the same terms.
 bool DocumentRewrite::Save() {
   const Hourglass hourglass;
   const std::shared_ptr<const reader::Document> document = viewing_.CurrentDocument();
   const Status loaded = host_.Files().CheckIdentity(document->path, document->identity);
   const bool gone = !loaded && loaded.Failure().IsNotFound();
-  if (gone || (DocumentModified() && !HoldsWhatWasLoaded())) {
+  const std::string backup = BackupPath(host_.Files(), document->path);
+  const bool endsARun = DocumentModified() || (backup != document->path && host_.Files().Exists(backup, Naming::Exact));
+  if (gone || (endsARun && !HoldsWhatWasLoaded())) {
     if (!gone && !MayOverwrite(kSaveElsewhere)) return false;
     if (!RewriteDocument(document->text, viewing_.CurrentFrame().number, viewing_.ScrollPosition())) return false;
   }

@@ -185,6 +185,32 @@ TEST_F(Rewrite, EndsNoRunOfChangesOverWhatAnotherProgramWroteUnasked) {
   }
 }
 
+// A run of changes that was cut short left its backup: Save deletes it only while the file is the text on the screen.
+TEST_F(Rewrite, SaveKeepsAStaleBackupOverWhatAnotherProgramWroteUnlessTold) {
+  const std::string before = ReplaceAll(kManual, "third", "before the run");
+  const std::string theirs = ReplaceAll(kManual, "third", "THEIRS");
+  Write(kBackup, before);
+  Open(kManual);
+  WriteFromOutside(kPath, theirs);
+  boxes.answers = {Answer::No};
+  commands.Save();
+  EXPECT_THAT(boxes.Take(),
+              ElementsAre("File <c:/docs/pump.kdx> changed on disk since it was loaded.\r\n\r\nOverwrite it?"));
+  EXPECT_EQ(Read(kPath), theirs);
+  EXPECT_EQ(Read(kBackup), before);
+
+  boxes.answers = {Answer::Yes};
+  commands.Save();
+  EXPECT_EQ(Read(kPath), kManual);
+  EXPECT_THAT(FilesInFolder(), ElementsAre("pump.kdx"));
+  EXPECT_THAT(boxes.Take(), Contains(HasSubstr("Overwrite it?")));
+
+  Write(kBackup, before);
+  commands.Save();
+  EXPECT_THAT(FilesInFolder(), ElementsAre("pump.kdx")) << "the file is the text on the screen";
+  EXPECT_THAT(boxes.Take(), IsEmpty());
+}
+
 TEST_F(Rewrite, SaveAsRefusesTheBackupAndTheIndexOfTheDocument) {
   Append("mine");
   const std::string mine = Read(kPath);
