@@ -77,6 +77,10 @@ TEST_F(Magnilens, WithoutAPageTheMenusAreGreyedAndKeysDoNoHarm) {
     EXPECT_THAT(boxes.Take(), ElementsAre(code));
     EXPECT_FALSE(page.Page().IsOpen());
   }
+  // It says which pages it shows and how one is made, rather than send the user on to a viewer that fails as well.
+  Write("faulty.g4", "BM" + std::string(100, '\0'));
+  page.ShowZoomPage("faulty.g4", std::nullopt);
+  EXPECT_THAT(host.MessageBuffer(), testing::HasSubstr("Group 4 files that calspack makes, not faxpack"));
 }
 
 // The caption, the page and its menus belong to the picture before a report about its command line opens.
