@@ -50,7 +50,7 @@ Result<std::string> ReadRasterBytes(const InputFile& file, std::string_view head
   const bool tooLarge = bitmap && !start && IsTooLargeToShow(start.Failure());
   if (tooLarge || (counted && !CouldFileHold(*counted, file.Size()))) return std::string(head);
   if (counted && !IsPlausiblePixelSize(*counted, *counted)) return TooLargeToShow();
-  const Result<std::string> bytes = counted && *counted < file.Size() ? file.Read(0, *counted) : file.ReadAll();
+  Result<std::string> bytes = counted && *counted < file.Size() ? file.Read(0, *counted) : file.ReadAll();
   if (!bytes && bytes.Failure().code == std::errc::file_too_large) return TooLargeToShow();
   return bytes;
 }
