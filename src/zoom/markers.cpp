@@ -35,6 +35,8 @@ std::string MarkerFileBytes(std::span<const Rect> markers) {
   return out.Data();
 }
 
+std::string NoRoom() { return Format("A page holds at most %d markers.\nDelete one first.", MarkerList::kMostMarkers); }
+
 // Takes out the first marker equal to the one given; gives whether there was one.
 bool TakeOut(std::vector<Rect>& markers, const Rect& marker) {
   const auto found = std::ranges::find(markers, marker);
@@ -86,8 +88,7 @@ Status MarkerList::WriteMarkerFile() {
   }
   if (!written) return written;
   if (kept < added_.size()) {
-    host_.Boxes().Tell(Format("A page holds at most %d markers.\nDelete one first.", kMostMarkers), kMarkerWarning,
-                       Icon::Exclamation);
+    host_.Boxes().Tell(NoRoom(), kMarkerWarning, Icon::Exclamation);
   }
   markers_ = std::move(markers);
   added_.clear();
@@ -108,8 +109,7 @@ bool MarkerList::CheckRoomForMarker() {
     if (path_) ReadMarkerFile();
   }
   if (path_ && markers_.size() < kMostMarkers) return true;
-  host_.Boxes().Tell(path_ ? Format("A page holds at most %d markers.\nDelete one first.", kMostMarkers)
-                           : "Markers cannot be kept for this picture file.\n" + path_.Failure().message,
+  host_.Boxes().Tell(path_ ? NoRoom() : "Markers cannot be kept for this picture file.\n" + path_.Failure().message,
                      kMarkerWarning, Icon::Exclamation);
   return false;
 }
