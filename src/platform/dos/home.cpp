@@ -67,7 +67,7 @@ Status RefreshFile(const HostPath& target, std::string_view content, std::string
   std::error_code ignored;
   // A link in a shipped file's place is the user's own change, and what it leads to is no file of ours.
   if (fs::is_symlink(fs::symlink_status(target, ignored))) return {};
-  const Result<std::string> present = ReadHostFile(target);
+  const Result<std::string> present = ReadHostFile(target, Links::Refuse);
   const bool untouched = present ? Fingerprint(*present) == installed : installed.empty();
   if (!untouched || (present && HostFileInfo(target).value_or(FileInfo()).readOnly)) return {};
   fs::create_directories(target.parent_path(), ignored);
