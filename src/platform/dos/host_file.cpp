@@ -164,7 +164,8 @@ struct FoundFile {
   HostPath path;  // Links followed where they may be.
   FileDescriptor folder;
   HostPath name;
-  FileDescriptor file;  // Closed when there is no file of that name.
+  FileDescriptor file;  // Closed when there is no file of that name, or it may not be read.
+  bool exists = false;
   struct stat status {};
   std::optional<HostPath> linkTarget;  // Where a link in the given path's place led.
 
@@ -193,10 +194,16 @@ Result<FoundFile> FoundFile::Open(const HostPath& given, Links links, const std:
       openat(target.folder.Get(), target.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!target.file) {
     if (errno == ELOOP) return expected ? NewLink() : LinkRefused();
-    if (errno != ENOENT) return Error::FromErrno();
-    return expected ? Result<FoundFile>(FileGone()) : Result<FoundFile>(std::move(target));
+    // A file that the user may not read may still be replaced, as its folder allows.
+    const bool unreadable = errno == EACCES && !expected &&
+                            fstatat(target.folder.Get(), target.name.c_str(), &target.status, AT_SYMLINK_NOFOLLOW) == 0;
+    if (unreadable && S_ISLNK(target.status.st_mode)) return LinkRefused();
+    if (!unreadable && errno != ENOENT) return Error::FromErrno();
+    if (!unreadable) return expected ? Result<FoundFile>(FileGone()) : Result<FoundFile>(std::move(target));
+  } else if (fstat(target.file.Get(), &target.status) != 0) {
+    return Error::FromErrno();
   }
-  if (fstat(target.file.Get(), &target.status) != 0) return Error::FromErrno();
+  target.exists = true;
   if (expected && !IsFile(target.status, *expected)) return AnotherFile();
   if (!S_ISREG(target.status.st_mode)) return NotRegular();
   return target;
@@ -259,7 +266,8 @@ Result<InputFile> InputFile::Open(const HostPath& path, Links links) {
   if (links == Links::Follow) return Open(path);
   Result<FoundFile> target = FoundFile::Open(path, links, std::nullopt);
   if (!target) return target.Failure();
-  if (!target->file) return Error::FromCode(std::errc::no_such_file_or_directory);
+  if (!target->file)
+    return Error::FromCode(target->exists ? std::errc::permission_denied : std::errc::no_such_file_or_directory);
   return InputFile(std::move(target->file), static_cast<uint64_t>(target->status.st_size));
 }
 
@@ -313,7 +321,7 @@ FileReplacement::FileReplacement(const HostPath& path, FoundFile target, FileRul
       rules_(rules),
       expected_(std::move(expected)) {
   identity_.linkTarget = std::move(target.linkTarget);
-  if (!target.file) return;
+  if (!target.exists) return;
   found_ = IdentityOf(target.status, identity_.linkTarget);
   foundMode_ = target.status.st_mode & ALLPERMS;
   foundOwner_ = target.status.st_uid;
@@ -333,11 +341,14 @@ Result<FileReplacement> FileReplacement::Begin(const HostPath& path, FileRules r
 
 Result<FileReplacement> FileReplacement::Begin(const HostPath& path, FoundFile target, FileRules rules,
                                                const std::optional<FileIdentity>& expected) {
-  const bool exists = static_cast<bool>(target.file);
-  if (exists && IsReadOnly(target.folder.Get(), target.name, target.status)) return ReadOnly();
+  const bool exists = target.exists;
+  const bool ownedElsewhere = exists && target.status.st_uid != geteuid() && geteuid() != 0;
+  // Another user's file in the place of a private one is no file of ours to keep: it is replaced as the folder
+  // allows, whatever its mode.
+  const bool planted = ownedElsewhere && rules.access == Access::Private;
+  if (exists && !planted && IsReadOnly(target.folder.Get(), target.name, target.status)) return ReadOnly();
   struct stat folder {};
   if (fstat(target.folder.Get(), &folder) != 0) return Error::FromErrno();
-  const bool ownedElsewhere = exists && target.status.st_uid != geteuid() && geteuid() != 0;
   const bool sticky = (folder.st_mode & S_ISVTX) != 0;
   const bool hardLinked = exists && target.status.st_nlink > 1;
 
@@ -551,6 +562,8 @@ Status UpdateHostFile(const HostPath& path, const FileChange& change, std::optio
   Result<FoundFile> target = FoundFile::Open(path, rules.links, std::nullopt);
   if (!target) return target.Failure();
   std::string before;
+  const bool planted = rules.access == Access::Private && target->exists && target->status.st_uid != geteuid();
+  if (target->exists && !target->file && !planted) return Error::FromCode(std::errc::permission_denied);
   if (target->file) {
     const auto size = static_cast<uint64_t>(target->status.st_size);
     if (size > kLargestFile) return Error::FromCode(std::errc::file_too_large);

@@ -238,6 +238,17 @@ TEST_F(FileSystemTest, AReplacementKeepsAModeOnlyWhereTheRulesSaySo) {
     EXPECT_EQ(Owner(file).st_uid, kept ? test::kAnotherReader : geteuid()) << c.what;
     EXPECT_EQ(Owner(file).st_gid, kept ? kSpareGroup : getegid()) << c.what;
   }
+
+  // A file of root's that the reader may not even read.
+  fs::remove(file);
+  Write("d:/file", "planted");
+  fs::permissions(file, fs::perms(0600));
+  fs::permissions(file.parent_path(), fs::perms(0777));
+  test::OpenTheWayTo(file);
+  EXPECT_TRUE(test::AsAnotherReader(
+      [&] { return files.Replace("d:/file", "ours", std::nullopt, kPrivateFile) && Owner(file).st_uid == getuid(); }));
+  EXPECT_EQ(Read("d:/file"), "ours");
+  EXPECT_EQ(Mode(file), fs::perms(0600));
 }
 
 // No rename may replace another user's file in a sticky folder, so a shared file is written in place.
