@@ -116,7 +116,8 @@ bool DocumentRewrite::Save() {
   const std::string backup = BackupPath(host_.Files(), document->path);
   const bool endsARun = DocumentModified() || (backup != document->path && host_.Files().Exists(backup, Naming::Exact));
   if (gone || (endsARun && !HoldsWhatWasLoaded())) {
-    if (!gone && !MayOverwrite(kSaveElsewhere)) return false;
+    const std::string kept = DocumentModified() ? std::string(kSaveElsewhere) : backup + " is kept.";
+    if (!gone && !MayOverwrite(kept)) return false;
     if (!RewriteDocument(document->text, viewing_.CurrentFrame().number, viewing_.ScrollPosition())) return false;
   }
   DeleteBackup(document->path);

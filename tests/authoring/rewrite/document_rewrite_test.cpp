@@ -209,6 +209,15 @@ TEST_F(Rewrite, SaveKeepsAStaleBackupOverWhatAnotherProgramWroteUnlessTold) {
   commands.Save();
   EXPECT_THAT(FilesInFolder(), ElementsAre("pump.kdx")) << "the file is the text on the screen";
   EXPECT_THAT(boxes.Take(), IsEmpty());
+
+  Write(kBackup, before);
+  Write("c:/docs/new.kdx", theirs);
+  std::filesystem::rename(*files.ToHost("c:/docs/new.kdx"), *files.ToHost(kPath));
+  commands.Save();
+  EXPECT_THAT(boxes.Take(), ElementsAre(AllOf(HasSubstr("Another file has taken the place"),
+                                              HasSubstr("Nothing was written or copied. c:/docs/pump.BKP is kept."))));
+  EXPECT_EQ(Read(kPath), theirs);
+  EXPECT_EQ(Read(kBackup), before);
 }
 
 TEST_F(Rewrite, SaveAsRefusesTheBackupAndTheIndexOfTheDocument) {
