@@ -37,7 +37,7 @@ await '^Warning$'
 press alt+y
 await '^Pump$'
 eventually holds pump.kdx Pump one three four
-[[ ! -e pump.BKP ]] || fail "Save left the backup"
+eventually test ! -e pump.BKP
 
 # Exit, after another program wrote the file in place: Yes to saving, then No to overwriting, keeps the program.
 press alt+a u
