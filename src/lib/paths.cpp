@@ -23,7 +23,7 @@ std::string ReplaceExtension(std::string_view path, std::string_view extension) 
 }
 
 std::string CompanionPath(const FileSystem& files, std::string_view path, std::string_view extension) {
-  const std::string named = ReplaceExtension(FullFilePath(files, path), extension);
+  std::string named = ReplaceExtension(FullFilePath(files, path), extension);
   if (files.Exists(named, Naming::Exact)) return named;
   // Each spelling of the extension in turn, so that the base name is never matched in another case.
   const size_t start = named.size() - extension.size();

@@ -14,10 +14,10 @@ namespace {
 
 // A signal handler may touch nothing but lock-free atomics and the bytes they guard, so the names live in a fixed
 // table for the whole process rather than in an object that a caller could pass down.
-enum SlotState : int { kFree, kFilling, kReady, kRemoving };
+enum SlotState : int { Free, Filling, Ready, Removing };
 
 struct Slot {
-  std::atomic<int> state{kFree};
+  std::atomic<int> state{Free};
   std::array<char, PATH_MAX> path{};
 };
 static_assert(std::atomic<int>::is_always_lock_free);
@@ -35,7 +35,7 @@ extern "C" void RemoveTemporaryFilesAndEnd(int signal) {
   const int savedErrno = errno;
   for (Slot& slot : slots) {
     // A slot taken here is never handed out again, so its name cannot change under the unlink.
-    if (slot.state.exchange(kRemoving) == kReady) unlink(slot.path.data());
+    if (slot.state.exchange(Removing) == Ready) unlink(slot.path.data());
   }
   // Delivered again once the handler returns, now with the default action, which ends the program.
   std::signal(signal, SIG_DFL);
@@ -66,10 +66,10 @@ TemporaryFileRegistration::TemporaryFileRegistration(const std::filesystem::path
   const std::string& name = path.native();
   if (name.size() >= PATH_MAX) return;
   for (size_t index = 0; index < kSlots; ++index) {
-    int free = kFree;
-    if (!slots[index].state.compare_exchange_strong(free, kFilling)) continue;
+    int free = Free;
+    if (!slots[index].state.compare_exchange_strong(free, Filling)) continue;
     std::memcpy(slots[index].path.data(), name.c_str(), name.size() + 1);
-    slots[index].state.store(kReady);
+    slots[index].state.store(Ready);
     slot_ = static_cast<int>(index);
     return;
   }
@@ -80,8 +80,8 @@ TemporaryFileRegistration::TemporaryFileRegistration(TemporaryFileRegistration&&
 
 TemporaryFileRegistration::~TemporaryFileRegistration() {
   if (slot_ < 0) return;
-  int ready = kReady;
-  slots[static_cast<size_t>(slot_)].state.compare_exchange_strong(ready, kFree);
+  int ready = Ready;
+  slots[static_cast<size_t>(slot_)].state.compare_exchange_strong(ready, Free);
 }
 
 }  // namespace vorn

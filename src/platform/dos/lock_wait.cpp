@@ -11,8 +11,9 @@ namespace {
 
 constexpr std::chrono::milliseconds kBetweenTries{20};
 
-// The waiting of the thread that shows the windows; the program sets it once, before the first window.
-thread_local LockWaiting* threadWaiting = nullptr;
+// The waiting of the thread that shows the windows; the program sets it once, before the first window. A file step
+// deep down cannot be handed it, and each thread has its own.
+thread_local LockWaiting* threadWaiting = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 class EndOfWait {
  public:

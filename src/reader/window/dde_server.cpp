@@ -46,7 +46,7 @@ uint32_t DdeServer::AcceptDdeInitiate(const std::string& peer, std::string_view 
 DdeAnswer DdeServer::Poke(const DdeCall& call, std::string_view item, uint32_t format) {
   const DdeItemCode code = ItemCode(item);
   if (!conversations_.Admit(call) || code == DdeItemCode::None || format != kDdeTextFormat) return {};
-  const DdeAnswer command = pokeHandler_(code);
+  DdeAnswer command = pokeHandler_(code);
   // A refusal may still have its reason told.
   if (!command.positive) return command;
   return {true, [this, command, code] {
