@@ -13,13 +13,17 @@ constexpr int kDefaultsReplacement = 12;
 constexpr int kDeepestNesting = 8;
 // Of a partitioned element that is not drawn as it comes, no more is held.
 constexpr size_t kMostJoinedBytes = size_t{1} << 20;
+// Attributes whose parameters are not read.
+constexpr int kPatternTable = 32;
+constexpr int kPatternSize = 33;
+constexpr int kAspectSourceFlags = 35;
 
 // Some elements read no more than the head of their parameters, or nothing: of a partitioned one that is in its first
 // partition.
 bool NeedsAllParameters(int elementClass, int id) {
   switch (static_cast<ElementClass>(elementClass)) {
     case ElementClass::Primitive: return !IsLeftUndrawn(id);
-    case ElementClass::Attribute: return id < 32 || id > 35 || id == 34;
+    case ElementClass::Attribute: return id != kPatternTable && id != kPatternSize && id != kAspectSourceFlags;
     case ElementClass::Escape:
     case ElementClass::External: return false;
     default: return true;
