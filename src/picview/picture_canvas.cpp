@@ -42,14 +42,16 @@ void PictureCanvas::Render(QPainter& painter) {
   if (viewer_.State().showHotSpots) DrawAllHotSpotOutlines(painter, viewer_.State().hotSpots);
 }
 
-void PictureCanvas::PaintPicture(QPainter& painter) const {
+void PictureCanvas::PaintPicture(QPainter& painter) {
   const LoadedPicture* picture = viewer_.Picture();
   if (!picture) return;
   const QRect whole({0, 0}, ToQt(viewer_.DisplaySize()));
   if (picture->bands) {
     const QRect source({0, 0}, ToQt(picture->size));
-    if (const std::optional<BandFailure> failure =
-            DrawDibBands(painter, whole, *picture->bands, source, ToQt(VisibleRect()))) {
+    const std::optional<BandFailure> failure =
+        DrawDibBands(painter, whole, *picture->bands, source, ToQt(VisibleRect()));
+    if (failure && reportedBands_.lock() != picture->bands) {
+      reportedBands_ = picture->bands;
       ReportBandFailure(viewer_.GetHost(), *failure, viewer_.State().picturePath, window()->isActiveWindow());
     }
   } else if (whole == picture->image.rect()) {

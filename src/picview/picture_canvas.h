@@ -32,7 +32,7 @@ class PictureCanvas : public Canvas {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* /*event*/) override {}
 
-  void PaintPicture(QPainter& painter) const;
+  void PaintPicture(QPainter& painter);
   void LeftButtonDown(Point point);
   Point DisplayPoint(const QMouseEvent& event) const;
   bool IsEditing() const { return editor_ && editor_->IsOn(); }
@@ -40,6 +40,8 @@ class PictureCanvas : public Canvas {
   Viewer& viewer_;
   ViewerEditor* editor_ = nullptr;
   Point scroll_;
+  // The bitmap whose bands failed and were reported: the paint that follows its box would only raise it again.
+  std::weak_ptr<const BitmapBands> reportedBands_;
 };
 
 // Lines from the first point to the last, broken as the style says. The gaps are white, to show on any picture.

@@ -202,6 +202,10 @@ TEST_F(Display, RowsCutFromABitmapShownFromItsFileAreReported) {
   test::Settle();
   EXPECT_THAT(boxes.Take(), ElementsAre("D0002"));
   EXPECT_THAT(host.MessageBuffer(), testing::HasSubstr("big.bmp can no longer be read"));
+  // Once for the picture: the paint that the box's closing brings would raise it again and again.
+  Client().RepaintNow();
+  test::Settle();
+  EXPECT_THAT(boxes.Take(), IsEmpty());
 }
 
 // Too large to hold: black but for its last rows, which are white, and a black square near its far corner.
