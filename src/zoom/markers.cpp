@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "lib/paths.h"
 #include "lib/picture/picture_hot_spot.h"
+#include "lib/text.h"
 #include "platform/dos/bytes.h"
 
 namespace vorn::zoom {
@@ -47,16 +47,34 @@ bool TakeOut(std::vector<Rect>& markers, const Rect& marker) {
 
 }  // namespace
 
+// A key holds the picture file's path as the host spells it. One written in another case, as older registries hold
+// every path in lower case, is the picture's key only while it leads to the same file: beside `A.pic`, a key of
+// `a.pic` is the other picture's.
 Result<std::string> LocateMarkerFile(const Host& host, std::string_view pictureFilePath) {
+  const FileSystem& files = host.Files();
   const std::string registryPath = host.InstallPath("etc/vorn.ini");
-  const Profile registry = host.Files().OpenProfile(registryPath, kSharedFile);
-  const std::string path = NormalizePath(host.Files().FullPath(pictureFilePath));
+  const Profile registry = files.OpenProfile(registryPath, kSharedFile);
+  const std::string path = files.SpelledPath(pictureFilePath);
+  const auto samePicture = [&](const std::string& held) {
+    if (CompareNoCase(held, path) != 0) return false;
+    const Result<HostPath> heldFile = files.ToHost(held);
+    const Result<HostPath> pictureFile = files.ToHost(path);
+    return heldFile && pictureFile && *heldFile == *pictureFile;
+  };
+  std::optional<std::string> inOtherCase;
   for (int number = 0; number < kRegistryKeys; ++number) {
     const std::string key = Format("MKR%04d", number);
-    const Result<std::string> owner = registry.Claim(kRegistrySection, key, path);
-    if (!owner) return Error{Format("%ls cannot be written: %ls", registryPath, owner.Failure().message)};
-    if (*owner == path) return host.InstallPath("etc/" + key);
+    std::string held = registry.Get(kRegistrySection, key);
+    if (held.empty()) {
+      if (inOtherCase) return host.InstallPath("etc/" + *inOtherCase);
+      const Result<std::string> owner = registry.Claim(kRegistrySection, key, path);
+      if (!owner) return Error{Format("%ls cannot be written: %ls", registryPath, owner.Failure().message)};
+      held = *owner;
+    }
+    if (held == path) return host.InstallPath("etc/" + key);
+    if (!inOtherCase && samePicture(held)) inOtherCase = key;
   }
+  if (inOtherCase) return host.InstallPath("etc/" + *inOtherCase);
   return Error{Format("The section [%ls] of %ls is full.", kRegistrySection, registryPath)};
 }
 

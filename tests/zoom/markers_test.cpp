@@ -24,6 +24,7 @@ class Markers : public testing::Test, public test::TestHost {
 
 TEST_F(Markers, EachPictureFileHasItsKeyAndItsFileForAsLongAsItHasMarkers) {
   const std::string longName = "C:/" + std::string(80, 'x') + ".pic";
+  Write("C:/Docs/A.PIC", "");
   MarkerList(host, "Docs\\A.PIC").Add({1, -2, 0x304, 70000});
   MarkerList(host, longName).Add({});
   EXPECT_EQ(Read(kFirstFile), "MKR1\x01\0\xFE\xFF\x04\x03\xFF\x7F"s);
@@ -33,7 +34,29 @@ TEST_F(Markers, EachPictureFileHasItsKeyAndItsFileForAsLongAsItHasMarkers) {
   EXPECT_THAT(again.All(), ElementsAre(Rect{1, -2, 0x304, 32767}));
   again.Delete(0);
   EXPECT_FALSE(files.Exists(kFirstFile));
-  EXPECT_EQ(Read(kRegistry), "[Markers]\r\nMKR0000=c:/docs/a.pic\r\nMKR0001=c" + longName.substr(1) + "\r\n");
+  EXPECT_EQ(Read(kRegistry), "[Markers]\r\nMKR0000=C:/Docs/A.PIC\r\nMKR0001=" + longName + "\r\n");
+  EXPECT_THAT(boxes.Take(), ElementsAre());
+}
+
+// A key names its picture as the host spells it; an older registry's key in lower case still leads to its picture,
+// but never to another whose name differs from it only in case.
+TEST_F(Markers, PicturesWhoseNamesDifferOnlyInCaseKeepMarkersOfTheirOwn) {
+  Write(kRegistry, "[Markers]\r\nMKR0000=c:/docs/pump.pic\r\nMKR0001=c:/docs/a.pic\r\n");
+  Write("C:/VORN/etc/MKR0000", "MKR1\x01\0\x02\0\x03\0\x04\0"s);
+  Write("C:/VORN/etc/MKR0001", "MKR1\x05\0\x06\0\x07\0\x08\0"s);
+  for (const std::string_view picture : {"C:/Docs/Pump.pic", "C:/Docs/A.pic", "C:/Docs/a.pic"}) {
+    Write(picture, "", Naming::Exact);
+  }
+
+  EXPECT_THAT(MarkerList(host, "c:\\DOCS\\PUMP.PIC").All(), ElementsAre(Rect{1, 2, 3, 4}));
+  EXPECT_THAT(MarkerList(host, "C:/Docs/a.pic").All(), ElementsAre(Rect{5, 6, 7, 8}));
+  MarkerList upper(host, "C:/Docs/A.pic");
+  EXPECT_THAT(upper.All(), ElementsAre());
+  upper.Add({9, 9, 10, 10});
+  EXPECT_THAT(MarkerList(host, "C:/Docs/a.pic").All(), ElementsAre(Rect{5, 6, 7, 8}));
+  EXPECT_THAT(MarkerList(host, "C:/Docs/A.pic").All(), ElementsAre(Rect{9, 9, 10, 10}));
+  EXPECT_EQ(Read(kRegistry),
+            "[Markers]\r\nMKR0000=c:/docs/pump.pic\r\nMKR0001=c:/docs/a.pic\r\nMKR0002=C:/Docs/A.pic\r\n");
   EXPECT_THAT(boxes.Take(), ElementsAre());
 }
 
