@@ -37,7 +37,7 @@ void ReportFailure(Host& host, const RasterPicture& raster, std::string_view pat
 
 }  // namespace
 
-std::optional<LoadedPicture> LoadRaster(Host& host, std::string_view file, std::string_view path) try {
+std::optional<LoadedPicture> LoadRaster(Host& host, std::string_view file, std::string_view path) {
   RasterPicture raster = LoadRasterPicture(host.Boxes(), file);
   if (!raster.dib) {
     ReportFailure(host, raster, path);
@@ -50,9 +50,6 @@ std::optional<LoadedPicture> LoadRaster(Host& host, std::string_view file, std::
   }
   const Size size = raster.dib->Extent();
   return LoadedPicture{raster.kind, std::move(image), size, std::move(raster.dib)};
-} catch (const std::bad_alloc&) {
-  host.ShowCodedMessage("D0001");
-  return std::nullopt;
 }
 
 std::optional<LoadedPicture> LoadBands(InputFile& file, std::string_view head) {

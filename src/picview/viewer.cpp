@@ -1,5 +1,7 @@
 #include "picview/viewer.h"
 
+#include <new>
+
 #include "lib/picture/kind_detection.h"
 #include "lib/picture/raster_picture.h"
 #include "platform/dos/dos_path.h"
@@ -158,8 +160,8 @@ bool Viewer::LoadPicture(Occasion occasion, const std::optional<cgm::CgmView>& z
 }
 
 // A bitmap that is too large to hold is read no further than its header, and any other no further than its header
-// counts; a picture of another kind is read whole.
-std::optional<LoadedPicture> Viewer::ReadPicture(Occasion occasion, const std::optional<cgm::CgmView>& zoomed) {
+// counts; a picture of another kind is read whole. Memory that runs out costs only this picture.
+std::optional<LoadedPicture> Viewer::ReadPicture(Occasion occasion, const std::optional<cgm::CgmView>& zoomed) try {
   Result<InputFile> file = host_.Files().Open(pictureLocation_);
   const Result<std::string> head = file ? file->Read(0, kPictureHeadBytes) : file.Failure();
   if (!head) {
@@ -181,6 +183,9 @@ std::optional<LoadedPicture> Viewer::ReadPicture(Occasion occasion, const std::o
     return std::nullopt;
   }
   return LoadRaster(host_, *bytes, state_.picturePath);
+} catch (const std::bad_alloc&) {
+  host_.ShowCodedMessage("D0001");
+  return std::nullopt;
 }
 
 std::optional<LoadedPicture> Viewer::LoadMetafile(const InputFile& file, Occasion occasion,

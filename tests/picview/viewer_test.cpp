@@ -1,5 +1,11 @@
 #include "picview/viewer.h"
 
+#include <dlfcn.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include "lib/picture/bitmap_file.h"
 #include "tests/picview/viewer_fixture.h"
 #include "tests/support/large_bitmap.h"
@@ -96,6 +102,28 @@ TEST_F(Opening, APicturesSizeDecidesWhetherItIsShownAndARefusalSaysSo) {
     EXPECT_EQ(exitCode, std::nullopt);
     EXPECT_TRUE(window->GetViewer().Picture());
   }
+}
+
+// Memory that runs out while a picture loads gives that picture's box, and the program goes on. The address sanitizer
+// reserves far more address space than such a limit leaves.
+TEST_F(Opening, MemoryThatRunsOutCostsOnlyThePicture) {
+  if (dlsym(RTLD_DEFAULT, "__asan_init") != nullptr) GTEST_SKIP() << "under the address sanitizer";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const test::LargeBitmap bitmap{{30000, 30000}, 1};
+  bitmap.Write(home.Path() / "drive_c/held.bmp", {}, [](int, std::span<uint8_t>) {});
+  // Its pixels take 112 MB, and the limit leaves 48 MB beyond what the test holds.
+  const auto loadUnderLimit = [&](std::string_view name, std::string_view box) {
+    std::ifstream statm("/proc/self/statm");
+    uint64_t pages = 0;
+    statm >> pages;
+    const rlimit limit{.rlim_cur = pages * uint64_t(sysconf(_SC_PAGESIZE)) + (uint64_t{48} << 20),
+                       .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+    StartOn({{.pictureName = std::string(name)}});
+    const std::vector<std::string> shown = boxes.Take();
+    std::exit(shown == std::vector<std::string>{std::string(box)} && !exitCode ? 0 : 1);
+  };
+  EXPECT_EXIT(loadUnderLimit("held.bmp", "D0001"), testing::ExitedWithCode(0), "");
 }
 
 // Read an element at a time, so that no size is too large: this one ends in a NO-OP after its square.

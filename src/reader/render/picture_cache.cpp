@@ -1,5 +1,7 @@
 #include "reader/render/picture_cache.h"
 
+#include <new>
+
 #include "lib/picture/kind_detection.h"
 #include "lib/picture/raster_picture.h"
 #include "lib/ui/dib_image.h"
@@ -25,7 +27,8 @@ QImage PictureCache::Load(std::string_view name, Use use) {
   return image;
 }
 
-QImage PictureCache::Decode(std::string_view name, Use use) {
+// Memory that runs out costs only this picture.
+QImage PictureCache::Decode(std::string_view name, Use use) try {
   const Result<InputFile> file = host_.Files().Open(name);
   const Result<std::string> head = file ? file->Read(0, kPictureHeadBytes) : file.Failure();
   const Result<std::string> bytes = head ? ReadRasterBytes(*file, *head) : head.Failure();
@@ -48,6 +51,9 @@ QImage PictureCache::Decode(std::string_view name, Use use) {
     case LoadStep::Data: host_.ShowCodedMessage(DataFailureCode(picture.kind), place); break;
     case LoadStep::Size: host_.ShowCodedMessage("G0012", name); break;
   }
+  return {};
+} catch (const std::bad_alloc&) {
+  host_.ShowCodedMessage("D0001");
   return {};
 }
 
