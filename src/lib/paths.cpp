@@ -72,11 +72,12 @@ std::string RelativePath(std::string_view from, std::string_view to) {
   return path;
 }
 
-Status CopyFileLz(const FileSystem& files, std::string_view source, std::string_view destination, FileRules rules) {
+Status CopyFileLz(const FileSystem& files, std::string_view source, std::string_view destination, FileRules rules,
+                  Naming naming) {
   const Result<std::string> stored = files.Read(source, rules.links);
   if (!stored) return stored.Failure();
   const Result<std::string> expanded = ExpandLz(*stored);
-  return expanded ? files.Replace(destination, *expanded, std::nullopt, rules) : expanded.Failure();
+  return expanded ? files.Replace(destination, *expanded, std::nullopt, rules, naming) : expanded.Failure();
 }
 
 }  // namespace vorn

@@ -36,7 +36,8 @@ DirectoryAndName SplitPath(std::string_view path);
 // absolute when they differ already in their first component.
 std::string RelativePath(std::string_view from, std::string_view to);
 
-// Reads the source as the rules say of links, and writes the destination by them.
-Status CopyFileLz(const FileSystem& files, std::string_view source, std::string_view destination, FileRules rules = {});
+// Reads the source as the rules say of links, and writes the destination by them, found by the naming given.
+Status CopyFileLz(const FileSystem& files, std::string_view source, std::string_view destination, FileRules rules = {},
+                  Naming naming = Naming::AnyCase);
 
 }  // namespace vorn

@@ -72,5 +72,40 @@ TEST_F(DisketteTransfer, AFileThatCannotBeBackedUpIsNotReplaced) {
   EXPECT_EQ(Read(kBookmarkFile), "only copy");
 }
 
+// Beside a login that differs only in case, the files carried are the reader's own: those that the notes and the
+// bookmarks read, never the other login's.
+TEST_F(DisketteTransfer, TheFilesCarriedAreTheLoginsOwnBesideALoginThatDiffersInCase) {
+  const Identity bob{.loginName = "bob", .userId = "BOB", .ownsNamesInAnyCase = false};
+  const Identity otherBob{.loginName = "Bob", .userId = "BOB", .ownsNamesInAnyCase = false};
+  for (const std::string_view name : {"bob", "Bob"}) {
+    Write(Format("C:/VORN/etc/%s.udn", name), Format("notes of %s", name), Naming::Exact);
+    Write(Format("C:/VORN/bookmark/%s.bmk", name), Format("marks of %s", name), Naming::Exact);
+  }
+  for (const Identity* login : {&bob, &otherBob}) {
+    ASSERT_TRUE(CopyFilesToDiskette(host, *login, 'A')) << login->loginName;
+    boxes.Take();
+    EXPECT_EQ(Read("A:/BOB.udn"), "notes of " + login->loginName);
+    EXPECT_EQ(Read("A:/BOB.bmk"), "marks of " + login->loginName);
+  }
+
+  const std::string carried = Count(1) + NoteBytes("bob", 1, "Intro", "") + NoteText("carried");
+  Write("A:/BOB.udn", carried);
+  Write("A:/BOB.bmk", "carried marks");
+  UserNotes bobsNotes{host, bob, viewing};
+  ASSERT_TRUE(CopyFilesFromDiskette(host, bob, 'A', bobsNotes));
+  EXPECT_THAT(boxes.Take(), ElementsAre(_,
+                                        "Private user notes copied to hard disk.\r\n\r\n"
+                                        "Private bookmarks copied to hard disk.\r\n\r\n"
+                                        "Existing user notes backed up to <C:/VORN\\ETC\\bob.BAK>.\r\n\r\n"
+                                        "Existing bookmarks backed up to <C:/VORN\\BOOKMARK\\bob.BAK>.\r\n\r\n"));
+  EXPECT_EQ(Read("C:/VORN/etc/bob.udn", Naming::Exact), carried);
+  EXPECT_TRUE(bobsNotes.FrameHasNote());
+  EXPECT_EQ(Read("C:/VORN/bookmark/bob.bmk", Naming::Exact), "carried marks");
+  EXPECT_EQ(Read("C:/VORN/etc/bob.BAK", Naming::Exact), "notes of bob");
+  EXPECT_EQ(Read("C:/VORN/bookmark/bob.BAK", Naming::Exact), "marks of bob");
+  EXPECT_EQ(Read("C:/VORN/etc/Bob.udn", Naming::Exact), "notes of Bob");
+  EXPECT_EQ(Read("C:/VORN/bookmark/Bob.bmk", Naming::Exact), "marks of Bob");
+}
+
 }  // namespace
 }  // namespace vorn::reader
