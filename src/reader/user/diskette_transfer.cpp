@@ -17,10 +17,8 @@ struct CarriedFile {
   std::string OnHardDisk(const Host& host, const Identity& identity) const {
     return BuildUserFileNames(host, identity).*own;
   }
-  // Beside a login that differs only in case, a backup named by the user id would be the other's too.
   std::string Backup(const Host& host, const Identity& identity) const {
-    const std::string& name = identity.ownsNamesInAnyCase ? identity.userId : identity.loginName;
-    return Format("%s\\%s\\%s.BAK", host.ApplDir(), UpperCase(directory), name);
+    return Format("%s\\%s\\%s.BAK", host.ApplDir(), UpperCase(directory), UserIdName(identity));
   }
   std::string OnDiskette(char drive, const Identity& identity) const {
     return Format("%c:\\%s.%s", drive, identity.userId, extension);
@@ -72,14 +70,13 @@ bool CopyFilesFromDiskette(Host& host, const Identity& identity, char drive, Use
   std::string copied;
   std::string backedUp;
   bool failed = false;
-  const Naming backupNaming = identity.ownsNamesInAnyCase ? Naming::AnyCase : Naming::Exact;
   for (const CarriedFile& file : kCarriedFiles) {
     const std::string source = file.OnDiskette(drive, identity);
     const std::string target = file.OnHardDisk(host, identity);
     if (!host.Files().Exists(source)) continue;
     if (host.Files().Exists(target, Naming::Exact)) {
       const std::string backup = file.Backup(host, identity);
-      if (!CopyOrTell(host, target, backup, backupNaming,
+      if (!CopyOrTell(host, target, backup, UserIdNaming(identity),
                       Format("Error in backing up existing private %s", file.contents))) {
         failed = true;
         continue;

@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
 
 std::string DriveMapFile(const Host& host, const Identity& identity) {
-  return host.InstallPath(Format("etc/%s.asg", identity.userId));
+  return host.InstallPath(Format("etc/%s.asg", UserIdName(identity)));
 }
 
 }  // namespace
@@ -34,7 +34,8 @@ std::vector<std::string> DriveMap::Reassignments() const {
 }
 
 Status DriveMap::LoadDriveMap(const Host& host, const Identity& identity) {
-  const Result<std::string> stored = host.Files().Read(DriveMapFile(host, identity), Links::Refuse);
+  const Result<std::string> stored =
+      host.Files().Read(DriveMapFile(host, identity), Links::Refuse, UserIdNaming(identity));
   if (!stored) return stored.Failure().IsNotFound() ? Status() : stored.Failure();
   for (size_t drive = 0; drive < std::min(stored->size(), kLetters.size()); ++drive) {
     Redirect(kLetters[drive], (*stored)[drive]);
@@ -43,7 +44,8 @@ Status DriveMap::LoadDriveMap(const Host& host, const Identity& identity) {
 }
 
 Status DriveMap::SaveDriveMap(const Host& host, const Identity& identity) const {
-  return host.Files().Replace(DriveMapFile(host, identity), targets_, std::nullopt, UserFileRules(identity));
+  return host.Files().Replace(DriveMapFile(host, identity), targets_, std::nullopt, UserFileRules(identity),
+                              UserIdNaming(identity));
 }
 
 }  // namespace vorn::reader

@@ -27,6 +27,15 @@ constexpr std::string_view kDefaultUserName = "Default";
 constexpr std::string_view kPublicUserName = "Public";
 bool IsSharedUserName(std::string_view loginName);
 
+// A file that is named by the user id (the drive map, the backups of a diskette copy) is the login's own too: where
+// another login differs only in case, it is named by the login and found by that exact name.
+inline std::string_view UserIdName(const Identity& identity) {
+  return identity.ownsNamesInAnyCase ? identity.userId : identity.loginName;
+}
+inline Naming UserIdNaming(const Identity& identity) {
+  return identity.ownsNamesInAnyCase ? Naming::AnyCase : Naming::Exact;
+}
+
 // The whole records of a file. It is damaged when it holds less or more than its count announces.
 template <typename Record>
 struct StoredRecords {

@@ -28,5 +28,22 @@ TEST_F(DriveMapFile, BytesThatAreNoLettersRedirectNothingAndAShortFileFails) {
   EXPECT_THAT(map.Reassignments(), ElementsAre("C -> E", "Y -> A"));
 }
 
+TEST_F(DriveMapFile, EachLoginBesideOneThatDiffersInCaseKeepsItsOwn) {
+  const Identity bob{.loginName = "bob", .userId = "BOB", .ownsNamesInAnyCase = false};
+  const Identity otherBob{.loginName = "Bob", .userId = "BOB", .ownsNamesInAnyCase = false};
+  DriveMap lower;
+  lower.Redirect('C', 'D');
+  ASSERT_TRUE(lower.SaveDriveMap(host, bob));
+  DriveMap upper;
+  upper.Redirect('E', 'F');
+  ASSERT_TRUE(upper.SaveDriveMap(host, otherBob));
+  for (const auto& [login, reassigned] : {std::pair{&bob, "C -> D"}, {&otherBob, "E -> F"}}) {
+    DriveMap loaded;
+    EXPECT_TRUE(loaded.LoadDriveMap(host, *login));
+    EXPECT_THAT(loaded.Reassignments(), ElementsAre(reassigned)) << login->loginName;
+  }
+  EXPECT_EQ(Read("C:/VORN/etc/bob.asg", Naming::Exact), "abddefghijklmnopqrstuvwxyz");
+}
+
 }  // namespace
 }  // namespace vorn::reader
