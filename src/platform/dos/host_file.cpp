@@ -478,12 +478,13 @@ Status FileReplacement::WriteInPlace(std::optional<FileTime> modified) {
   Result<std::string> old = ReadWhole(file.Get(), static_cast<uint64_t>(status.st_size));
   if (!old) return old.Failure();
 
+  // From the first byte written to the last one put back, the file holds neither content whole.
+  const EndingSignalsHeld whileMixed;
   Status written;
   std::string piece = BufferFor(kCopyPiece);
   for (uint64_t offset = 0; written && offset < size; offset += piece.size()) {
     const Result<size_t> got = ReadAt(file_.Get(), offset, {reinterpret_cast<uint8_t*>(piece.data()), piece.size()});
-    if (!got) return got.Failure();
-    written = WriteAt(file.Get(), offset, std::string_view(piece).substr(0, *got));
+    written = got ? WriteAt(file.Get(), offset, std::string_view(piece).substr(0, *got)) : got.Failure();
   }
   if (written && ftruncate(file.Get(), end) != 0) written = Error::FromErrno();
   // Only the owner may give a file a time of its choosing; for anyone else who may write it the content comes first.

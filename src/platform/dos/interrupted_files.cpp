@@ -31,8 +31,24 @@ constexpr std::array kEndingSignals = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIG
                                        SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
                                        SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSYS};
 
+std::atomic<int> holds{0};       // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): see above.
+std::atomic<int> heldSignal{0};  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): see above.
+static_assert(std::atomic<int>::is_always_lock_free);
+
+// The program cannot go on past these, so they cannot wait.
+bool IsFault(int signal) {
+  return signal == SIGILL || signal == SIGTRAP || signal == SIGABRT || signal == SIGBUS || signal == SIGFPE ||
+         signal == SIGSEGV || signal == SIGSYS;
+}
+
 extern "C" void RemoveTemporaryFilesAndEnd(int signal) {
   const int savedErrno = errno;
+  if (holds.load() > 0 && !IsFault(signal)) {
+    int none = 0;
+    heldSignal.compare_exchange_strong(none, signal);
+    errno = savedErrno;
+    return;
+  }
   for (Slot& slot : slots) {
     // A slot taken here is never handed out again, so its name cannot change under the unlink.
     if (slot.state.exchange(Removing) == Ready) unlink(slot.path.data());
@@ -60,6 +76,14 @@ void RemoveTemporaryFilesWhenInterrupted() {
   };
   for (const int signal : kEndingSignals) takeOver(signal);
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) takeOver(signal);
+}
+
+EndingSignalsHeld::EndingSignalsHeld() { holds.fetch_add(1); }
+
+EndingSignalsHeld::~EndingSignalsHeld() {
+  if (holds.fetch_sub(1) != 1) return;
+  // Now handled as it would have been when it came.
+  if (const int signal = heldSignal.exchange(0); signal != 0) std::raise(signal);
 }
 
 TemporaryFileRegistration::TemporaryFileRegistration(const std::filesystem::path& path) : slot_(-1) {

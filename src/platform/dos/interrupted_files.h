@@ -11,6 +11,16 @@ namespace vorn {
 // has a handler keeps it.
 void RemoveTemporaryFilesWhenInterrupted();
 
+// While one lives, a signal that would end the program waits, then ends it once the last is gone: a file written over
+// in place, which has no other copy of its old bytes, is whole again by then. The faults cannot wait, nor SIGKILL.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld();
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+  ~EndingSignalsHeld();
+};
+
 // Keeps a temporary file's name where the signal handler finds it, for as long as it lives. It removes nothing itself.
 class TemporaryFileRegistration {
  public:

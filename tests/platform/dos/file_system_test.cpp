@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <thread>
+#include <tuple>
 
 #include "platform/dos/code_page.h"
 #include "platform/dos/profile.h"
@@ -485,6 +487,40 @@ TEST_F(FileSystemTest, EvenAKilledProgramLeavesNoTemporaryFile) {
             SIGKILL);
   EXPECT_EQ(home.Run("ls -A drive_d").output, "doc\n");
   EXPECT_EQ(Read("d:/doc"), "old");
+}
+
+// A file written in place has no other copy of its old bytes: a signal that comes once the writing has begun waits
+// until the file is whole again, so that the program ends with either the old content or the new one.
+TEST_F(FileSystemTest, ASignalDuringAWriteInPlaceEndsTheProgramOnlyOnceTheFileIsWhole) {
+  constexpr size_t kSize = size_t{32} << 20;
+  for (const int signal : {SIGINT, SIGTERM, SIGQUIT}) {
+    SCOPED_TRACE(strsignal(signal));
+    Write("d:/doc", std::string(kSize, 'o'));
+    ASSERT_EQ(home.Run("rm -f drive_d/twin && ln drive_d/doc drive_d/twin").status, 0);
+    const HostPath doc = *files.ToHost("d:/doc");
+    EXPECT_EQ(SignalThatEnded([&] {
+                std::signal(signal, SIG_DFL);
+                RemoveTemporaryFilesWhenInterrupted();
+                Result<FileReplacement> replacement = FileReplacement::Begin(doc);
+                if (!replacement || !replacement->Write(std::string(kSize, 'n'))) return;
+                // The signal comes as soon as the first new bytes are in the file.
+                std::thread watcher([&] {
+                  const FileDescriptor file(open(doc.c_str(), O_RDONLY | O_CLOEXEC));
+                  for (char first = 'o'; first == 'o';) {
+                    if (pread(file.Get(), &first, 1, 0) != 1) break;
+                  }
+                  kill(getpid(), signal);
+                });
+                watcher.detach();
+                if (replacement->Commit()) pause();
+              }),
+              signal);
+    const std::string after = Read("d:/doc");
+    EXPECT_EQ(after.size(), kSize);
+    EXPECT_TRUE(after == std::string(kSize, 'n') || after == std::string(kSize, 'o'))
+        << "not a mix of the two; the last byte is " << after.back();
+    EXPECT_TRUE(Read("d:/twin") == after);
+  }
 }
 
 TEST(CodePage, EveryByteSurvivesTheWayThroughUtf8) {
