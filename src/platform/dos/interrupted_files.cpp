@@ -71,6 +71,8 @@ void RemoveTemporaryFilesWhenInterrupted() {
     }
     struct sigaction action {};
     action.sa_handler = RemoveTemporaryFilesAndEnd;
+    // A signal that waits returns from the handler: what it interrupted in another thread goes on.
+    action.sa_flags = SA_RESTART;
     sigfillset(&action.sa_mask);
     sigaction(signal, &action, nullptr);
   };

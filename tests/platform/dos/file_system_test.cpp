@@ -523,6 +523,35 @@ TEST_F(FileSystemTest, ASignalDuringAWriteInPlaceEndsTheProgramOnlyOnceTheFileIs
   }
 }
 
+TEST_F(FileSystemTest, ASignalThatWaitsInterruptsNothingElse) {
+  std::array<int, 2> pipe{};
+  ASSERT_EQ(::pipe(pipe.data()), 0);
+  EXPECT_EQ(SignalThatEnded([&] {
+              RemoveTemporaryFilesWhenInterrupted();
+              std::optional<EndingSignalsHeld> held(std::in_place);
+              // Another thread waits in a call that the signal, once handled, must not cut short.
+              std::thread reader([&] {
+                char byte = 0;
+                if (read(pipe[0], &byte, 1) != 1) _exit(1);
+              });
+              sigset_t term{};
+              sigemptyset(&term);
+              sigaddset(&term, SIGTERM);
+              pthread_sigmask(SIG_BLOCK, &term, nullptr);  // So that it goes to the waiting thread.
+              usleep(100'000);
+              kill(getpid(), SIGTERM);
+              usleep(100'000);
+              std::ignore = write(pipe[1], "x", 1);
+              reader.join();
+              pthread_sigmask(SIG_UNBLOCK, &term, nullptr);
+              held.reset();
+              pause();
+            }),
+            SIGTERM);
+  close(pipe[0]);
+  close(pipe[1]);
+}
+
 TEST(CodePage, EveryByteSurvivesTheWayThroughUtf8) {
   std::string all;
   for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
