@@ -42,7 +42,7 @@ std::optional<FramesArray> PrepareFrameIndex(Host& host, std::string_view docume
 
 std::optional<std::vector<FrameIndexRecord>> ReadFrameIndexFile(Host& host, std::string_view documentPath) {
   const std::string path = FrameIndexPath(host.Files(), documentPath);
-  const Result<InputFile> file = host.Files().Open(path, Naming::Exact);
+  const Result<InputFile> file = host.Files().Open(path, Links::Refuse, Naming::Exact);
   if (!file) {
     host.Boxes().Tell(Format("Unable to find frame index data file, %ls", path), "");
     return std::nullopt;

@@ -102,6 +102,14 @@ TEST_F(FrameLinks, TheIndexIsStoredAndTheDocumentsDirectoryStaysCurrent) {
   EXPECT_EQ(PrepareFrameIndex(host, "D:\\DOCS\\MANUAL.KDX").value().Count(), 2);
   EXPECT_EQ(files.CurrentDirectory(), "D:/docs");
   EXPECT_EQ(ReadFrameIndexFile(host, "manual.kdx").value().at(1).label, "VALVE");
+  // The index is the suite's own file: a link in its place is not read, even to a sound index.
+  const HostPath index = *files.ToHost("manual.frm");
+  std::filesystem::rename(index, index.string() + ".elsewhere");
+  std::filesystem::create_symlink(index.filename().string() + ".elsewhere", index);
+  EXPECT_FALSE(ReadFrameIndexFile(host, "manual.kdx"));
+  EXPECT_THAT(boxes.Take(), ElementsAre("Unable to find frame index data file, d:/docs/manual.FRM"));
+  std::filesystem::remove(index);
+  std::filesystem::rename(index.string() + ".elsewhere", index);
   Write("manual.frm", Read("manual.frm").substr(0, 100));
   EXPECT_FALSE(ReadFrameIndexFile(host, "manual.kdx"));
   EXPECT_FALSE(ReadFrameIndexFile(host, "other.kdx"));
