@@ -49,32 +49,35 @@ bool TakeOut(std::vector<Rect>& markers, const Rect& marker) {
 
 // A key holds the picture file's path as the host spells it. One written in another case, as older registries hold
 // every path in lower case, is the picture's key only while it leads to the same file: beside `A.pic`, a key of
-// `a.pic` is the other picture's.
+// `a.pic` is the other picture's. So is one that another reader's drives wrote for the same file.
 Result<std::string> LocateMarkerFile(const Host& host, std::string_view pictureFilePath) {
   const FileSystem& files = host.Files();
   const std::string registryPath = host.InstallPath("etc/vorn.ini");
   const Profile registry = files.OpenProfile(registryPath, kSharedFile);
   const std::string path = files.SpelledPath(pictureFilePath);
+  const Result<HostPath> pictureFile = files.ToHost(path);
   const auto samePicture = [&](const std::string& held) {
-    if (CompareNoCase(held, path) != 0) return false;
     const Result<HostPath> heldFile = files.ToHost(held);
-    const Result<HostPath> pictureFile = files.ToHost(path);
-    return heldFile && pictureFile && *heldFile == *pictureFile;
+    if (!heldFile || !pictureFile) return false;
+    if (CompareNoCase(held, path) == 0) return *heldFile == *pictureFile;
+    // Another reader's drives may name the same file otherwise, and its markers are this reader's too.
+    std::error_code unknown;
+    return std::filesystem::equivalent(*heldFile, *pictureFile, unknown);
   };
-  std::optional<std::string> inOtherCase;
+  std::optional<std::string> otherName;
   for (int number = 0; number < kRegistryKeys; ++number) {
     const std::string key = Format("MKR%04d", number);
     std::string held = registry.Get(kRegistrySection, key);
     if (held.empty()) {
-      if (inOtherCase) return host.InstallPath("etc/" + *inOtherCase);
+      if (otherName) return host.InstallPath("etc/" + *otherName);
       const Result<std::string> owner = registry.Claim(kRegistrySection, key, path);
       if (!owner) return Error{Format("%ls cannot be written: %ls", registryPath, owner.Failure().message)};
       held = *owner;
     }
     if (held == path) return host.InstallPath("etc/" + key);
-    if (!inOtherCase && samePicture(held)) inOtherCase = key;
+    if (!otherName && samePicture(held)) otherName = key;
   }
-  if (inOtherCase) return host.InstallPath("etc/" + *inOtherCase);
+  if (otherName) return host.InstallPath("etc/" + *otherName);
   return Error{Format("The section [%ls] of %ls is full.", kRegistrySection, registryPath)};
 }
 

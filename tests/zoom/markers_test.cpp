@@ -60,6 +60,15 @@ TEST_F(Markers, PicturesWhoseNamesDifferOnlyInCaseKeepMarkersOfTheirOwn) {
   EXPECT_THAT(boxes.Take(), ElementsAre());
 }
 
+TEST_F(Markers, APictureFileNamedOtherwiseByAnotherReadersDrivesHasTheSameKey) {
+  Write("C:/docs/a.pic", "");
+  std::filesystem::create_directory_symlink(*files.ToHost("C:/docs"), *files.ToHost("D:/docs"));
+  Write(kRegistry, "[Markers]\r\nMKR0000=c:/other.pic\r\nMKR0001=d:/docs/a.pic\r\n");
+  MarkerList(host, "C:/Docs/A.PIC").Add({1, 2, 3, 4});
+  EXPECT_EQ(Read("C:/VORN/etc/MKR0001"), "MKR1\1\0\2\0\3\0\4\0"s);
+  EXPECT_EQ(Read(kRegistry), "[Markers]\r\nMKR0000=c:/other.pic\r\nMKR0001=d:/docs/a.pic\r\n");
+}
+
 TEST_F(Markers, AFileThatWasNotChangedStaysAsItIs) {
   const std::pair<std::string, size_t> cases[] = {{"MKR1" + std::string(20 * 8, '\1'), 15},
                                                   {"MKR1" + std::string(12, '\1'), 1},
