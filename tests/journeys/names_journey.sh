@@ -93,3 +93,9 @@ author=$!
 await '^VORN$'
 press Return
 ends_with "$author" 1
+# A name with a leading dash is the name that the viewer opens, not an option.
+plateshow -doc.bmp &
+viewer=$!
+await '^VORN$'
+press Return
+ends_with "$viewer" 1

@@ -30,10 +30,12 @@ Result<std::vector<std::string>> ArgumentsOf(int argc, char** argv) {
   return arguments;
 }
 
-// The first argument that is not an option names what the program opens: a file, or a frame reference after its '!'.
-// None when that name has a drive or begins at a root.
+// What the program opens is named by its first argument, after folio's level option: a file, or a frame reference
+// after its '!'. Every program reads it so, a name with a leading dash too. None when that name has a drive or begins
+// at a root.
 std::optional<std::string> RelativeName(const std::vector<std::string>& arguments) {
-  const auto named = std::ranges::find_if(arguments, [](const std::string& word) { return !word.starts_with('-'); });
+  auto named = arguments.begin();
+  if (named != arguments.end() && named->starts_with("-userid")) ++named;
   if (named == arguments.end()) return std::nullopt;
   std::string_view name = *named;
   if (name.starts_with('!')) name.remove_prefix(1);
