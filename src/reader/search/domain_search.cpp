@@ -19,7 +19,7 @@ std::vector<SearchHit> DomainSearch::SearchNextDocument(const std::function<void
   const std::shared_ptr<const Document> document =
       GuestHost(host_, files_).Try([&](Host& guest) { return ReadDocument(guest, line).document; });
   if (!document) {
-    host_.Boxes().Tell(Format("File <%s> not searched.", NormalizePath(line)), "Search Notice", Icon::Exclamation);
+    host_.Boxes().Tell(Format("File <%s> not searched.", line), "Search Notice", Icon::Exclamation);
     return {};
   }
   // A relative line starts from the directory of the document before it.

@@ -150,11 +150,11 @@ TEST_F(SearcherTest, SearchesTheDomainInListOrderAndPassesWhatItCannotRead) {
   Write("c:/docs/sub/bad.kdx", "<FILE><FRAME>oil<B");
   ASSERT_TRUE(files.WinIni().Set("VORN", "Set", "D:\\SET"));
   Write("c:/docs/all.lst",
-        "SUB\\B.KDX\r\nbad.kdx\r\n\r\n$(none)/x.kdx\n$(set)/d.kdx\nc.kdx\n" + std::string(67, 'x') + "c.kdx");
+        "SUB\\B.KDX\r\nBad.KDX\r\n\r\n$(none)/x.kdx\n$(set)/d.kdx\nc.kdx\n" + std::string(67, 'x') + "c.kdx");
   EXPECT_THAT(DocumentsFoundInDomain(),
               ElementsAre("c:/docs/sub/b.kdx", "d:/set/d.kdx", "d:/set/c.kdx", "d:/set/c.kdx"));
   EXPECT_THAT(boxes.Take(),
-              ElementsAre("W0008", "File <bad.kdx> not searched.", "F0004", "File <> not searched.",
+              ElementsAre("W0008", "File <Bad.KDX> not searched.", "F0004", "File <> not searched.",
                           "Shell variable, none, not defined", "I0002", "File <$(none)/x.kdx> not searched.", "F0004",
                           "File <" + std::string(67, 'x') + "> not searched."));
   EXPECT_EQ(FullDocumentPath(files, "a.kdx"), viewing.DocumentPath());
