@@ -122,6 +122,13 @@ Status PrepareHome(const HostPath& home, const HostPath& shipped) {
   return UpdateHostFile(home / kManifestName, refresh, std::nullopt, Links::Refuse);
 }
 
+namespace {
+
+// Whether a record lock failed for one that another open file holds.
+bool HeldElsewhere(int error) { return error == EAGAIN || error == EACCES; }
+
+}  // namespace
+
 InstanceLock::InstanceLock(const HostPath& home, std::string_view program) {
   // Each user's own, should several share a home: another user's instance is not this user's first one.
   const HostPath path = home / ("." + std::string(program) + "." + std::to_string(geteuid()) + ".lock");
@@ -140,10 +147,17 @@ InstanceLock::InstanceLock(const HostPath& home, std::string_view program) {
   whole.l_type = F_WRLCK;
   whole.l_whence = SEEK_SET;
   first_ = fcntl(file_.Get(), F_OFD_SETLK, &whole) == 0;
+  if (!first_ && !HeldElsewhere(errno)) {
+    // A file system without record locks tells nothing either.
+    first_ = true;
+    file_ = FileDescriptor();
+    return;
+  }
   whole.l_type = F_RDLCK;
   // Fails only while another instance is turning its lock.
   const auto end = std::chrono::steady_clock::now() + kLongestLockWait;
-  while (fcntl(file_.Get(), F_OFD_SETLK, &whole) != 0 && std::chrono::steady_clock::now() < end) {
+  while (fcntl(file_.Get(), F_OFD_SETLK, &whole) != 0 && HeldElsewhere(errno) &&
+         std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(kBetweenLockTries);
   }
 }

@@ -1,12 +1,40 @@
 #include "platform/dos/lock_wait.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cstdarg>
 
 #include "platform/dos/home.h"
 #include "tests/support/other_user.h"
 #include "tests/support/scratch.h"
+
+namespace {
+
+// While set, the record locks of this process fail as on a file system that has none.
+std::atomic<bool> noRecordLocks{false};  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+}  // namespace
+
+// Takes the place of the C library's for the whole test program, and passes every other call on to the system.
+extern "C" int fcntl(int descriptor, int command, ...) {  // NOLINT(cert-dcl50-cpp)
+  va_list arguments;
+  va_start(arguments, command);
+  void* argument = va_arg(arguments, void*);  // NOLINT(cppcoreguidelines-pro-type-vararg)
+  va_end(arguments);
+  const bool isRecordLock = command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_OFD_GETLK ||
+                            command == F_SETLK || command == F_SETLKW || command == F_GETLK;
+  if (noRecordLocks && isRecordLock) {
+    errno = ENOLCK;
+    return -1;
+  }
+  return static_cast<int>(
+      syscall(SYS_fcntl, descriptor, command, argument));  // NOLINT(cppcoreguidelines-pro-type-vararg)
+}
 
 namespace vorn {
 namespace {
@@ -167,6 +195,18 @@ TEST(LockWait, WhatAnotherUserPutsInThePlaceOfTheInstanceLockNeitherHangsItNorCo
     EXPECT_TRUE(StartsAsTheFirstInstance(home));
     fs::remove(place);
   }
+}
+
+TEST(LockWait, AHomeWithoutRecordLocksStartsEachInstanceAsTheFirstAtOnce) {
+  const test::Scratch home;
+  noRecordLocks = true;
+  const auto start = Clock::now();
+  const InstanceLock instance(home.Path(), "folio");
+  const auto took = Clock::now() - start;
+  noRecordLocks = false;
+  // Nothing tells of another instance, so the exit question is asked; and the start does not wait for a lock.
+  EXPECT_TRUE(instance.IsFirst());
+  EXPECT_LT(took, std::chrono::milliseconds(500));
 }
 
 }  // namespace
