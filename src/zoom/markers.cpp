@@ -89,10 +89,19 @@ MarkerList::MarkerList(Host& host, std::string_view pictureFilePath)
 void MarkerList::ReadMarkerFile() { markers_ = MarkersOf(host_.Files().Read(*path_, Links::Refuse).ValueOr("")); }
 
 Status MarkerList::WriteMarkerFile() {
+  const size_t adding = added_.size();
+  const Result<size_t> kept = MergeIntoMarkerFile();
+  if (!kept) return kept.Failure();
+  // Once the lock is let go: the reader may take time over the box, another reader's save none.
+  if (*kept < adding) host_.Boxes().Tell(NoRoom(), kMarkerWarning, Icon::Exclamation);
+  return {};
+}
+
+Result<size_t> MarkerList::MergeIntoMarkerFile() {
   const Result<HostPath> file = host_.Files().ToHost(*path_);
   if (!file) return file.Failure();
   const FolderLock lock(*file);
-  if (Status held = lock.Held(); !held) return held;
+  if (Status held = lock.Held(); !held) return held.Failure();
   const Result<std::string> stored = host_.Files().Read(*path_, Links::Refuse);
   if (!stored && !stored.Failure().IsNotFound()) return stored.Failure();
   // Each marker that this instance took out is taken out once; one that another reader took out first stays out.
@@ -107,14 +116,11 @@ Status MarkerList::WriteMarkerFile() {
   if (!markers.empty() || removalRefused) {
     written = host_.Files().Replace(*path_, MarkerFileBytes(markers), std::nullopt, kSharedFile);
   }
-  if (!written) return written;
-  if (kept < added_.size()) {
-    host_.Boxes().Tell(NoRoom(), kMarkerWarning, Icon::Exclamation);
-  }
+  if (!written) return written.Failure();
   markers_ = std::move(markers);
   added_.clear();
   deleted_.clear();
-  return {};
+  return kept;
 }
 
 std::optional<size_t> MarkerList::HitTestMarker(const PageView& shown, Point point) const {

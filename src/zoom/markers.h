@@ -43,6 +43,8 @@ class MarkerList {
  private:
   void ReadMarkerFile();
   Status WriteMarkerFile();
+  // Gives how many of the markers added were kept.
+  Result<size_t> MergeIntoMarkerFile();
   void Save();
 
   Host& host_;

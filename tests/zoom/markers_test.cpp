@@ -1,8 +1,11 @@
 #include "zoom/markers.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/dos/host_file.h"
 #include "platform/dos/lock_wait.h"
 #include "tests/support/other_user.h"
 #include "tests/support/test_host.h"
@@ -96,6 +99,23 @@ TEST_F(Markers, ASixteenthMarkerAndAFullRegistryAreRefused) {
   EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("is full")));
   EXPECT_TRUE(homeless.All().empty());
   EXPECT_EQ(Read(kRegistry), registry);
+}
+
+TEST_F(Markers, AMarkerThatFindsNoRoomIsReportedWithTheMarkerFileUnlocked) {
+  MarkerList ann(host, "a.pic");
+  MarkerList bob(host, "a.pic");
+  for (int i = 0; i < 15; ++i) ann.Add({i, i, i, i});
+  // While the box is up, another reader saves its markers at once.
+  bool lockFree = false;
+  boxes.whenShown = [&](const Box& /*box*/) {
+    const FileDescriptor etc(open(files.ToHost("C:/VORN/etc")->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    lockFree = etc && flock(etc.Get(), LOCK_EX | LOCK_NB) == 0;
+  };
+  bob.Add({20, 20, 20, 20});
+  boxes.whenShown = {};
+  EXPECT_THAT(boxes.Take(), ElementsAre(HasSubstr("at most 15")));
+  EXPECT_TRUE(lockFree);
+  EXPECT_EQ(bob.All().size(), 15U);
 }
 
 TEST_F(Markers, AMarkerFileOrARegistryThatIsALinkStays) {
