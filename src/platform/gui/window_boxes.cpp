@@ -170,9 +170,9 @@ bool WindowBoxes::ShowLockWait(const std::filesystem::path& file) {
   const std::string name = FromQt(QString::fromStdString(file.filename().string()));
   lockWait_->Body()->addWidget(new Label("Another program is using " + name + ".\nWaiting for it to finish..."));
   lockWait_->AddCancelButton();
-  const bool wasShowing = std::exchange(showing_, true);
+  // Its event loop runs until the wait ends: the reports that come meanwhile, or whose turn it runs, wait for it.
+  showing_ = true;
   lockWait_->Open();
-  showing_ = wasShowing;
   return lockWait_->isVisible();
 }
 
@@ -182,7 +182,9 @@ void WindowBoxes::Ended() {
   if (!lockWait_) return;
   QWidget* owner = lockWait_->parentWidget();
   lockWait_.reset();
+  showing_ = false;
   GiveBackKeyboard(owner);
+  if (MayShow() && !waiting_.empty()) PostTurn();
 }
 
 QWidget* WindowBoxes::Owner() const {

@@ -185,5 +185,41 @@ TEST(WindowBoxes, AWaitForALockStandsOverTheWindowsWithACancelUnlessBoxesAreHeld
   EXPECT_EQ(folder.Read(log), "");
 }
 
+TEST(WindowBoxes, AReportThatAwaitsItsTurnComesAfterTheWaitForALockAndNotWithinIt) {
+  namespace fs = std::filesystem;
+  const test::Scratch folder;
+  const HostPath log = folder.Write("PROBLOG.RPT", "");
+  fs::permissions(log, fs::perms(0644));
+  test::OpenTheWayTo(log);
+  fs::permissions(folder.Path(), fs::perms(0755));
+  const test::LockOfAnotherUser other(log, test::LockOfAnotherUser::Kind::Shared);
+  if (!other.Unavailable().empty()) GTEST_SKIP() << other.Unavailable();
+  WindowBoxes boxes;
+  const LockWaitingScope waiting(boxes);
+  {
+    const BoxHold hold(boxes);
+    boxes.Tell("report", "");
+  }
+  // Its turn is posted; the work that let go of the hold then waits for a lock.
+  bool waited = false;
+  std::vector<std::string> seen;
+  std::function<void(QWidget&)> answer = [&](QWidget& dialog) {
+    if (qobject_cast<QMessageBox*>(&dialog)) {
+      seen.push_back((waited ? "after: " : "within: ") + TextOf(dialog));
+      return QTest::keyClick(&dialog, Qt::Key_Return);
+    }
+    seen.emplace_back("wait");
+    test::WhenDialogOpens(answer);
+    QTest::qWait(200);
+    test::Press(dialog, 2);
+  };
+  test::WhenDialogOpens(answer);
+  EXPECT_FALSE(AppendHostFile(log, "entry", kSharedFile));
+  waited = true;
+  test::Settle();
+  EXPECT_THAT(seen, testing::ElementsAre("wait", "after: report"));
+  EXPECT_EQ(BoxesUp(), 0);
+}
+
 }  // namespace
 }  // namespace vorn
