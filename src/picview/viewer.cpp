@@ -202,6 +202,11 @@ std::optional<LoadedPicture> Viewer::LoadMetafile(const InputFile& file, Occasio
   cgm::MetafileInput input(file);
   std::optional<cgm::CgmPicture> drawn =
       metafiles_.ProcessCGM(input, state_.picturePath, view, {[this] { return frame_.TakeWaitingEvents(); }});
+  // The drawing ends where its file can no longer be read, and that picture is not the file's.
+  if (input.ReadFailed()) {
+    host_.ShowCodedMessage("F0004", state_.picturePath);
+    return std::nullopt;
+  }
   if (!drawn) {
     host_.Boxes().Tell("Problem decoding CGM Image", "");
     return std::nullopt;

@@ -50,6 +50,7 @@ int MetafileInput::Byte() {
 bool MetafileInput::Refill() {
   if (!file_) return false;
   const Result<size_t> got = file_->ReadInto(fileOffset_, buffer_);
+  readFailed_ = readFailed_ || !got;
   if (!got || *got == 0) return false;
   fileOffset_ += *got;
   unread_ = AsText(std::span(buffer_).first(*got));

@@ -17,7 +17,7 @@ class MetafileInput {
 
   // The bytes must outlive the input.
   explicit MetafileInput(std::string_view bytes) : unread_(bytes) {}
-  // Read from its start. The file must outlive the input; a file that cannot be read further ends there.
+  // Read from its start. The file must outlive the input; a file that cannot be read further ends there, and says so.
   explicit MetafileInput(const InputFile& file) : file_(&file) {}
   MetafileInput(const MetafileInput&) = delete;
 
@@ -29,6 +29,8 @@ class MetafileInput {
   std::optional<uint16_t> Word();
   // Since the start.
   uint64_t BytesRead() const { return bytesRead_; }
+  // Whether the input ended because its file could not be read, rather than at the file's end.
+  bool ReadFailed() const { return readFailed_; }
 
  private:
   // -1 at the end.
@@ -41,6 +43,7 @@ class MetafileInput {
   std::array<uint8_t, kBufferSize> buffer_{};
   std::string_view unread_;  // Of the buffer, or of the bytes in memory.
   uint64_t bytesRead_ = 0;
+  bool readFailed_ = false;
 };
 
 }  // namespace vorn::cgm

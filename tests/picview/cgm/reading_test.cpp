@@ -105,6 +105,24 @@ TEST_F(Reading, AMetafileIsReadFromItsFileAsFromMemory) {
   EXPECT_EQ(input.BytesRead(), metafile.size());
 }
 
+TEST_F(Reading, AFileThatCannotBeReadIsToldFromOneThatEnds) {
+  // The process's memory at address 0 cannot be read, as a failing disk cannot.
+  const Result<InputFile> failing = InputFile::Open("/proc/self/mem");
+  ASSERT_TRUE(failing);
+  MetafileInput cut(*failing);
+  EXPECT_FALSE(cut.Word());
+  EXPECT_TRUE(cut.ReadFailed());
+
+  system.Write("C:/LINE.CGM", Line());
+  const Result<InputFile> whole = system.files.Open("C:/LINE.CGM");
+  ASSERT_TRUE(whole);
+  MetafileInput ended(*whole);
+  std::string bytes;
+  EXPECT_EQ(ended.Take(1 << 20, bytes), Line().size());
+  EXPECT_FALSE(ended.Word());
+  EXPECT_FALSE(ended.ReadFailed());
+}
+
 TEST_F(Reading, TakesWaitingEventsAsItDrawsAndStopsWhenThePictureIsNoLongerWanted) {
   int calls = 0;
   const CgmPulse pulse{[&] { return ++calls < 3; }, std::chrono::milliseconds(0)};
