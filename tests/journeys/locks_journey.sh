@@ -84,6 +84,18 @@ grep -qa 'Torque value missing' "$installation/reports/PROBLOG.RPT" || fail "the
 press ctrl+x
 ends_with $reader 0
 
+# A start while the other user keeps the home locked: its set-up says so within seconds, and the reader opens.
+chmod o+r "$VORN_HOME"
+hold -x "$VORN_HOME"
+folio -userid32767 '!C:/VORN/help/reader.kdx' &
+reader=$!
+await '^VORN$'
+press Return
+await "$guide"
+release
+press ctrl+x
+ends_with $reader 0
+
 # Both users open the sheet, then each places a marker on it. The second one's drives name it otherwise.
 magnilens "$installation/sample/sheet.pic" &
 first=$!

@@ -84,12 +84,13 @@ int RunProgram(int argc, char** argv, std::string_view name, ProgramKind kind,
   WindowBoxes boxes;
   // A file that another program keeps locked leaves the windows alive, and its step may be given up.
   const LockWaitingScope lockWaiting(boxes);
-  // A home that is set up in part would fail later in ways that hide why; the next start sets it up whole.
+  // A home that is set up in part would fail later in ways that hide why; the next start sets it up whole. One that
+  // another program kept locked was not touched, and goes on as the last start left it.
   if (const Status prepared = preparingHome.get(); !prepared) {
     boxes.Tell(Format("The folder %ls cannot be set up:\n%ls", FromQt(QString::fromStdString(home)),
                       prepared.Failure().message),
                "VORN", Icon::Exclamation);
-    return 1;
+    if (prepared.Failure().code != InUse().code) return 1;
   }
   FileSystem files(home);
   const Status inCallersDirectory = EnterCallersDirectory(files);
