@@ -4,10 +4,7 @@
 # shellcheck source=tests/journeys/steps.sh
 source "$(dirname "$0")/steps.sh"
 
-if ((EUID != 0)); then
-  echo "skipped: a second user needs root to run"
-  exit 0
-fi
+needs_root_for_a_second_user
 readers=65533 second=65534
 installation=$VORN_HOME/drive_c/VORN
 guide='^Guide to the VORN Reader$'

@@ -43,3 +43,11 @@ ends_with() {
   wait "$1" || code=$?
   ((code == $2)) || fail "exit code $code instead of $2"
 }
+
+# needs_root_for_a_second_user: ends a journey of two users, with a word, where only root can take a second one.
+needs_root_for_a_second_user() {
+  if ((EUID != 0)); then
+    echo "skipped: a second user needs root to run"
+    exit 0
+  fi
+}

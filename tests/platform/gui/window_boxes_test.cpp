@@ -138,18 +138,31 @@ TEST(WindowBoxes, AHugeTextLosesItsMiddleButIsCopiedWhole) {
   }
 }
 
-TEST(WindowBoxes, AWaitForALockStandsOverTheWindowsWithACancelUnlessBoxesAreHeld) {
-  namespace fs = std::filesystem;
-  using Clock = std::chrono::steady_clock;
+// A problem log on which another user holds a shared lock, and boxes that stand over the waits for it.
+class LockedLog : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!other.Unavailable().empty()) GTEST_SKIP() << other.Unavailable();
+  }
+
+  static HostPath SharedLog(const test::Scratch& folder) {
+    namespace fs = std::filesystem;
+    HostPath log = folder.Write("PROBLOG.RPT", "");
+    fs::permissions(log, fs::perms(0644));
+    test::OpenTheWayTo(log);
+    fs::permissions(folder.Path(), fs::perms(0755));
+    return log;
+  }
+
   const test::Scratch folder;
-  const HostPath log = folder.Write("PROBLOG.RPT", "");
-  fs::permissions(log, fs::perms(0644));
-  test::OpenTheWayTo(log);
-  fs::permissions(folder.Path(), fs::perms(0755));
-  const test::LockOfAnotherUser other(log, test::LockOfAnotherUser::Kind::Shared);
-  if (!other.Unavailable().empty()) GTEST_SKIP() << other.Unavailable();
+  const HostPath log = SharedLog(folder);
+  const test::LockOfAnotherUser other{log, test::LockOfAnotherUser::Kind::Shared};
   WindowBoxes boxes;
-  const LockWaitingScope waiting(boxes);
+  const LockWaitingScope waiting{boxes};
+};
+
+TEST_F(LockedLog, AWaitForALockStandsOverTheWindowsWithACancelUnlessBoxesAreHeld) {
+  using Clock = std::chrono::steady_clock;
   const auto refusedAfter = [&] {
     const auto start = Clock::now();
     const Status appended = AppendHostFile(log, "entry", kSharedFile);
@@ -185,17 +198,7 @@ TEST(WindowBoxes, AWaitForALockStandsOverTheWindowsWithACancelUnlessBoxesAreHeld
   EXPECT_EQ(folder.Read(log), "");
 }
 
-TEST(WindowBoxes, AReportThatAwaitsItsTurnComesAfterTheWaitForALockAndNotWithinIt) {
-  namespace fs = std::filesystem;
-  const test::Scratch folder;
-  const HostPath log = folder.Write("PROBLOG.RPT", "");
-  fs::permissions(log, fs::perms(0644));
-  test::OpenTheWayTo(log);
-  fs::permissions(folder.Path(), fs::perms(0755));
-  const test::LockOfAnotherUser other(log, test::LockOfAnotherUser::Kind::Shared);
-  if (!other.Unavailable().empty()) GTEST_SKIP() << other.Unavailable();
-  WindowBoxes boxes;
-  const LockWaitingScope waiting(boxes);
+TEST_F(LockedLog, AReportThatAwaitsItsTurnComesAfterTheWaitForALockAndNotWithinIt) {
   {
     const BoxHold hold(boxes);
     boxes.Tell("report", "");
